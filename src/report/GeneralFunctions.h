@@ -1,0 +1,17 @@
+// Small helpers shared by the report and the window.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kestrune {
+
+inline constexpr std::string_view NoDecimalPointText = "Error : No decimal point in string!";
+
+// The text of a real value in a value row, independent of any locale.
+std::string FormatRealValue(float value);
+
+// The file name part of a path: everything after the last '/' or '\'.
+std::string_view ExtractFileName(std::string_view path) noexcept;
+
+} // namespace kestrune

@@ -1,0 +1,23 @@
+// The plain-text change report: header, boxed table, footer.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kestrune {
+
+class ChangeGrid;
+
+enum class CompareMode { Defaults, LastSaved };
+
+inline constexpr std::string_view ApplicationTitle = "Vantor Kestrune";
+inline constexpr std::string_view DownloadLocation = "https://kestrune.org/";
+
+// Appends the report lines (without line terminators, code page 1252) for
+// the grid's rows 1 .. rowCount-1.
+void CreateTextFile(std::vector<std::string>& lines, const ChangeGrid& grid, std::string_view currentFileName,
+                    CompareMode mode, std::string_view fileDescription,
+                    std::string_view applicationTitle = ApplicationTitle);
+
+} // namespace kestrune
