@@ -1,0 +1,34 @@
+// Program entry of the desktop browser.
+#include <QApplication>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr const char* UsageText =
+    "Usage: kestrune [FILE]\n"
+    "Lists every setting of a Vantor settings file (.vnt, .vnp) that differs\n"
+    "from the Red Alert default rules.\n"
+    "\n"
+    "  FILE        settings file to load at start (further arguments are ignored)\n"
+    "  --help      show this text and exit\n"
+    "  --version   show the version and exit\n";
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // Answered before any window exists, so they work without a display.
+    if (argc > 1 && std::strcmp(argv[1], "--help") == 0) {
+        std::fputs(UsageText, stdout);
+        return 0;
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("kestrune %s\n", KESTRUNE_VERSION);
+        return 0;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Vantor Kestrune"));
+    return 0;
+}
