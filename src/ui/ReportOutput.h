@@ -1,0 +1,56 @@
+// Export and print of the change report lines (as CreateTextFile makes them).
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QPrinter;
+class QWidget;
+
+namespace kestrune {
+
+inline constexpr char ExportFilter[] = "Text File (*.txt);;All Files (*)";
+inline constexpr char ExportDefaultSuffix[] = "txt";
+inline constexpr char PrintNoticeText[] =
+    "For the report to appear correctly, you must select Landscape Orientaion for your printer.";
+inline constexpr char PrintDocumentName[] = "Vantor Changes Report";
+
+// The name the save dialog proposes: the current file's name without its
+// folder, extension replaced by ".txt"; for exactly "Untitled.vnt" the
+// previous proposal stays.
+QString ProposedExportName(const QString& currentFileName, const QString& previousProposal);
+
+// Writes every line followed by CR LF, bytes as they are. Either the whole
+// file is replaced or, on failure, any earlier file stays untouched.
+bool WriteExportFile(const QString& path, const std::vector<std::string>& lines, QString* errorText);
+
+// The dialogs export needs; tests replace them.
+struct ExportHooks {
+    // Returns the chosen path, or an empty text when the user cancels.
+    std::function<QString(QWidget* parent, const QString& proposedName)> saveDialog;
+    std::function<void(QWidget* parent, const QString& text)> errorBox;
+};
+ExportHooks DefaultExportHooks();
+
+// The Export command. lastProposedName is the save dialog's memory between
+// uses (starts empty). Returns true when a file was written.
+bool ExportButtonClick(QWidget* parent, const std::vector<std::string>& lines, const QString& currentFileName,
+                       QString& lastProposedName, const ExportHooks& hooks = DefaultExportHooks());
+
+// The dialogs and the printer printing needs; tests replace them.
+struct PrintHooks {
+    std::function<void(QWidget* parent, const QString& text)> notice;
+    // The page-setup dialog; its outcome is not examined.
+    std::function<void(QWidget* parent, QPrinter& printer)> pageSetup;
+    std::function<void(QWidget* parent, const QString& text)> errorBox;
+    // nullptr: the program's printer, whose settings last between prints.
+    QPrinter* printer = nullptr;
+};
+PrintHooks DefaultPrintHooks();
+
+// The Print Report command. Returns true when the job was printed.
+bool B_PrintClick(QWidget* parent, const std::vector<std::string>& lines, const PrintHooks& hooks = DefaultPrintHooks());
+
+} // namespace kestrune
