@@ -1,0 +1,27 @@
+// Default multiplayer settings.
+#include "MultiPlayerDefs.h"
+
+#include "DefaultTables.h"
+
+namespace kestrune {
+
+namespace {
+using defaults::V;
+using defaults::Yes;
+using defaults::No;
+
+constexpr MultiplayerSettingsRecord MultiplayerSettingsDefaults{
+    .MinimumMoney = V{10000},
+    .MaximumMoney = V{10000},
+    .ShadowGrow = No,
+    .Bases = Yes,
+    .OreGrows = Yes,
+    .Crates = Yes,
+    .AIPlayers = Yes,
+    .CaptureTheFlag = No,
+};
+} // namespace
+
+void SetMultiplayerDefaults(MultiplayerSettingsRecord& block) { block = MultiplayerSettingsDefaults; }
+
+} // namespace kestrune
