@@ -3,12 +3,13 @@
 // message sink that records what the core said.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "Messages.h"
-#include "RASettings.h"
+#include "report/Messages.h"
+#include "settings/RASettings.h"
 
 namespace kestrune::testing {
 
@@ -29,8 +30,11 @@ SettingsRecord DefaultRecord();
 //   element - 1-based for arrays (as the game numbers them: Structures 1 is
 //             the record's first structure), 0 for plain blocks and Header.
 //   field   - the header's field name. Array fields take an index in
-//             brackets, 0-based as in the header: "Versus[0]" .. "Versus[4]".
-//             Tech level blocks take the field name "TechLevel".
+//             brackets, 0-based as in the header: "Versus[0]" .. "Versus[4]"
+//             (also "VersusNone", "VersusWood", "VersusLight", "VersusHeavy",
+//             "VersusConcrete"), and the raw bytes "ExtraE[0]".. of structures
+//             and "ExtraB[0]".. of infantry. Tech level blocks take the field
+//             name "TechLevel".
 // The value is converted to the field's own type and width (so -1 in a U8
 // field stores 0xFF, and a Single field stores the nearest single).
 // Unknown block, field or element throws std::invalid_argument.
@@ -41,6 +45,9 @@ void SetField(SettingsRecord& r, std::string_view block, int element,
 double GetField(const SettingsRecord& r, std::string_view block, int element,
                 std::string_view field);
 
+// The record byte offset of a field named as for SetField.
+std::size_t FieldByteOffset(std::string_view block, int element, std::string_view field);
+
 // Writes a counted string (length byte and characters only):
 //   "Header" 0 "FileDescription" / "UserName" / "OriginName",
 //   "StructureNames"/"VehicleNames"/"InfantryNames" n "Name",
@@ -49,6 +56,10 @@ double GetField(const SettingsRecord& r, std::string_view block, int element,
 // std::invalid_argument.
 void SetText(SettingsRecord& r, std::string_view block, int element,
              std::string_view field, std::string_view text);
+// Reads a counted string named as for SetText (its length byte clamped to
+// the field's capacity).
+std::string GetText(const SettingsRecord& r, std::string_view block, int element,
+                    std::string_view field);
 
 // The record's 11714 bytes.
 std::vector<unsigned char> Bytes(const SettingsRecord& r);
