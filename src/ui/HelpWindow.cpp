@@ -1,38 +1,54 @@
 #include "HelpWindow.h"
 
+#include "report/Messages.h"
+
 #include <QPointer>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+// The help pages live in a static library; without an explicit reference
+// the linker would drop their resource object.
+static void InitHelpResources()
+{
+    Q_INIT_RESOURCE(kestrune);
+}
+
 namespace kestrune {
 
 namespace {
+
 QPointer<THelpWindow> helpWindow;
-}
+
+} // namespace
 
 bool HelpTopicExists(int topic)
 {
-    return topic == 7 || topic == 41 || topic == 45;
+    return topic == HelpTopicContents || topic == HelpTopicLoadError || topic == HelpTopicNewerVersion;
 }
 
 QString HelpTopicSource(int topic)
 {
-    return QStringLiteral("qrc:/help/topic%1.html").arg(HelpTopicExists(topic) ? topic : 41);
+    return QStringLiteral("qrc:/help/topic%1.html").arg(HelpTopicExists(topic) ? topic : HelpTopicContents);
 }
 
 THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
+    InitHelpResources();
     setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("Vantor Kestrune Help"));
     browser_ = new QTextBrowser(this);
+    browser_->setObjectName(QStringLiteral("HelpBrowser"));
+    browser_->setOpenExternalLinks(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
-    resize(560, 480);
+    resize(600, 520);
 }
 
 void THelpWindow::showTopic(int topic)
 {
-    topic_ = HelpTopicExists(topic) ? topic : 41;
+    topic_ = HelpTopicExists(topic) ? topic : HelpTopicContents;
     browser_->setSource(QUrl(HelpTopicSource(topic_)));
 }
 

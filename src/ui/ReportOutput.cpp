@@ -1,20 +1,122 @@
 #include "ReportOutput.h"
 
+#include "report/Cp1252.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPainter>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
+
+#include <algorithm>
 
 namespace kestrune {
+
+namespace {
+
+const QString ProgramTitle = QStringLiteral("Vantor Kestrune");
+const QString PrintSurfaceName = QStringLiteral("RichEdit");
+
+QString FromCp1252(const std::string& bytes)
+{
+    const std::u16string text = Cp1252ToUtf16(bytes);
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The folder of the last exported file, where the next export starts.
+QString& LastExportFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+QString RunSaveDialog(QWidget* parent, const QString& proposedName)
+{
+    QFileDialog dialog(parent, QStringLiteral("Export"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QString::fromLatin1(ExportFilter));
+    dialog.setDefaultSuffix(QString::fromLatin1(ExportDefaultSuffix));
+    // Overwriting asks first (the dialog's default); creating a new file does not.
+    const QFileInfo proposal(proposedName);
+    if (proposal.isAbsolute())
+        dialog.setDirectory(proposal.absolutePath());
+    else if (!LastExportFolder().isEmpty())
+        dialog.setDirectory(LastExportFolder());
+    dialog.selectFile(proposal.fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString chosen = dialog.selectedFiles().constFirst();
+    LastExportFolder() = QFileInfo(chosen).absolutePath();
+    return chosen;
+}
+
+void ShowErrorBox(QWidget* parent, const QString& text)
+{
+    QMessageBox::critical(parent, ProgramTitle, text);
+}
+
+void ShowNoticeBox(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, ProgramTitle, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void RunPageSetup(QWidget* parent, QPrinter& printer)
+{
+    QPageSetupDialog dialog(&printer, parent);
+    dialog.exec();
+}
+
+QPrinter& ProgramPrinter()
+{
+    // One printer for the whole run, so the page setup chosen for one
+    // report holds for the next; deliberately never destroyed.
+    static QPrinter* printer = new QPrinter(QPrinter::HighResolution);
+    return *printer;
+}
+
+// The surface the report is laid out on: the window's own document, kept
+// empty between prints.
+QTextDocument* PrintSurface(QWidget* parent)
+{
+    if (!parent)
+        return nullptr;
+    if (auto* surface = parent->findChild<QTextDocument*>(PrintSurfaceName, Qt::FindDirectChildrenOnly))
+        return surface;
+    auto* surface = new QTextDocument(parent);
+    surface->setObjectName(PrintSurfaceName);
+    return surface;
+}
+
+} // namespace
+
+QFont ReportPrintFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Courier New"), QFontDatabase::systemFont(QFontDatabase::FixedFont).family(),
+                      QStringLiteral("DejaVu Sans Mono")});
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPointSize(8);
+    return font;
+}
 
 QString ProposedExportName(const QString& currentFileName, const QString& previousProposal)
 {
     if (currentFileName == QLatin1String("Untitled.vnt"))
         return previousProposal;
-    QString name = currentFileName;
-    const qsizetype slash = std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
-    name = name.mid(slash + 1);
+    const qsizetype slash = std::max(currentFileName.lastIndexOf(QLatin1Char('/')),
+                                     currentFileName.lastIndexOf(QLatin1Char('\\')));
+    QString name = currentFileName.mid(slash + 1);
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     if (dot >= 0)
         name.truncate(dot);
@@ -25,60 +127,130 @@ bool WriteExportFile(const QString& path, const std::vector<std::string>& lines,
 {
     QSaveFile file(path);
     bool ok = file.open(QIODevice::WriteOnly);
-    for (const std::string& line : lines) {
-        if (!ok)
-            break;
-        ok = file.write(line.data(), static_cast<qint64>(line.size())) == static_cast<qint64>(line.size()) &&
-             file.write("\r\n", 2) == 2;
+    for (auto line = lines.begin(); ok && line != lines.end(); ++line) {
+        const auto size = static_cast<qint64>(line->size());
+        ok = file.write(line->data(), size) == size && file.write("\r\n", 2) == 2;
     }
     if (ok)
         ok = file.commit();
-    else
+    if (!ok) {
+        if (errorText)
+            *errorText = file.errorString();
         file.cancelWriting();
-    if (!ok && errorText)
-        *errorText = file.errorString();
+    }
     return ok;
 }
 
 ExportHooks DefaultExportHooks()
 {
-    ExportHooks hooks;
-    hooks.saveDialog = [](QWidget* parent, const QString& proposed) {
-        return QFileDialog::getSaveFileName(parent, QString(), proposed, QString::fromLatin1(ExportFilter));
-    };
-    hooks.errorBox = [](QWidget* parent, const QString& text) {
-        QMessageBox::critical(parent, QStringLiteral("Vantor Kestrune"), text);
-    };
-    return hooks;
+    return ExportHooks{&RunSaveDialog, &ShowErrorBox};
 }
 
 bool ExportButtonClick(QWidget* parent, const std::vector<std::string>& lines, const QString& currentFileName,
                        QString& lastProposedName, const ExportHooks& hooks)
 {
     lastProposedName = ProposedExportName(currentFileName, lastProposedName);
-    const QString path = hooks.saveDialog(parent, lastProposedName);
+    const QString path = hooks.saveDialog ? hooks.saveDialog(parent, lastProposedName) : QString();
     if (path.isEmpty())
         return false;
-    lastProposedName = QFileInfo(path).fileName();
-    QString error;
-    if (!WriteExportFile(path, lines, &error)) {
-        hooks.errorBox(parent, QStringLiteral("Could not write the file %1.").arg(path));
-        return false;
+    lastProposedName = path;
+    QString reason;
+    if (WriteExportFile(path, lines, &reason))
+        return true;
+    if (hooks.errorBox)
+        hooks.errorBox(parent, QStringLiteral("The report could not be written to the file \"%1\".\n\n%2")
+                                   .arg(QDir::toNativeSeparators(path), reason));
+    return false;
+}
+
+void FillPrintSurface(QTextDocument& surface, const std::vector<std::string>& lines)
+{
+    surface.setDefaultFont(ReportPrintFont());
+    QTextOption option = surface.defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    surface.setDefaultTextOption(option);
+    surface.setDocumentMargin(0);
+    QTextCursor cursor(&surface);
+    cursor.movePosition(QTextCursor::End);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0 || !surface.isEmpty())
+            cursor.insertBlock();
+        cursor.insertText(FromCp1252(lines[i]));
     }
+}
+
+bool PrintSurfaceToPrinter(QTextDocument& surface, QPrinter& printer, QString* errorText)
+{
+    auto fail = [&](const QString& text) {
+        if (errorText)
+            *errorText = text;
+        return false;
+    };
+    printer.setDocName(QString::fromLatin1(PrintDocumentName));
+    if (!printer.isValid())
+        return fail(QStringLiteral("No printer is available to print the report."));
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return fail(QStringLiteral("The report could not be sent to the printer \"%1\".").arg(printer.printerName()));
+
+    // Lay the text out at the printer's resolution on pages the size of
+    // its printable area; lines that do not fit a page move to the next.
+    QAbstractTextDocumentLayout* layout = surface.documentLayout();
+    layout->setPaintDevice(&printer);
+    const qreal pageWidth = printer.width();
+    const qreal pageHeight = printer.height();
+    surface.setPageSize(QSizeF(pageWidth, pageHeight));
+
+    bool ok = true;
+    const int pages = std::max(1, surface.pageCount());
+    for (int page = 0; page < pages && ok; ++page) {
+        if (page > 0)
+            ok = printer.newPage();
+        if (!ok)
+            break;
+        const QRectF area(0, page * pageHeight, pageWidth, pageHeight);
+        painter.save();
+        painter.translate(0, -area.top());
+        painter.setClipRect(area);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = area;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        layout->draw(&painter, context);
+        painter.restore();
+    }
+    ok = painter.end() && ok;
+    layout->setPaintDevice(nullptr);
+    if (!ok || printer.printerState() == QPrinter::Error)
+        return fail(QStringLiteral("The printer \"%1\" could not print the report.").arg(printer.printerName()));
     return true;
 }
 
 PrintHooks DefaultPrintHooks()
 {
-    return PrintHooks{};
+    return PrintHooks{&ShowNoticeBox, &RunPageSetup, &ShowErrorBox, nullptr};
 }
 
 bool B_PrintClick(QWidget* parent, const std::vector<std::string>& lines, const PrintHooks& hooks)
 {
-    Q_UNUSED(parent);
-    Q_UNUSED(lines);
-    Q_UNUSED(hooks);
-    return false;
+    QTextDocument fallback;
+    QTextDocument* surface = PrintSurface(parent);
+    if (!surface)
+        surface = &fallback;
+    QPrinter& printer = hooks.printer ? *hooks.printer : ProgramPrinter();
+
+    FillPrintSurface(*surface, lines);
+    if (hooks.notice)
+        hooks.notice(parent, QString::fromLatin1(PrintNoticeText));
+    if (hooks.pageSetup)
+        hooks.pageSetup(parent, printer);
+    QString error;
+    const bool printed = PrintSurfaceToPrinter(*surface, printer, &error);
+    // Emptied after every attempt, so each printout holds exactly one report.
+    surface->clear();
+    if (!printed && hooks.errorBox)
+        hooks.errorBox(parent, error);
+    return printed;
 }
 
 } // namespace kestrune

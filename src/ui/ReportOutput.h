@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+class QFont;
 class QPrinter;
+class QTextDocument;
 class QWidget;
 
 namespace kestrune {
@@ -49,6 +51,17 @@ struct PrintHooks {
     QPrinter* printer = nullptr;
 };
 PrintHooks DefaultPrintHooks();
+
+// The report's print font: fixed pitch, 8 point, Courier New where present.
+QFont ReportPrintFont();
+
+// Appends the lines to the print surface, in the print font, wrapping
+// anywhere a line is too long for the page.
+void FillPrintSurface(QTextDocument& surface, const std::vector<std::string>& lines);
+
+// Prints the surface as one job titled PrintDocumentName over as many pages
+// as it needs. On failure errorText (if given) says why.
+bool PrintSurfaceToPrinter(QTextDocument& surface, QPrinter& printer, QString* errorText);
 
 // The Print Report command. Returns true when the job was printed.
 bool B_PrintClick(QWidget* parent, const std::vector<std::string>& lines, const PrintHooks& hooks = DefaultPrintHooks());
