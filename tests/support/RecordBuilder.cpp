@@ -344,7 +344,7 @@ std::size_t FieldOffset(const BlockInfo& b, int element, std::string_view field,
     }
     for (const FieldInfo& f : b.fields) {
         if (f.name != name) continue;
-        if (indexed ? index >= f.count : f.count != 1)
+        if (indexed ? f.count == 1 || index >= f.count : f.count != 1)
             Fail("field needs a valid index", b.name, element, field);
         kind = f.kind;
         const std::size_t elementOffset = b.count == 0 ? 0 : b.elementSize * static_cast<std::size_t>(element - 1);
