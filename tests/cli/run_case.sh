@@ -1,0 +1,74 @@
+#!/bin/sh
+# Runs kestrune-report once, end to end, and compares its standard output,
+# standard error, exit status and (optionally) the file it wrote with the
+# expected files byte for byte.
+#
+#   run_case.sh TOOL FIXTURES EXAMPLES SCRATCH NAME STATUS [--prep CMD] [--output FILE] -- ARGS...
+#
+# The tool runs in a fresh SCRATCH/NAME folder that holds a link "examples"
+# to the bundled examples, so paths in messages and reports are short and
+# stable. CMD runs there first (to make damaged input files). Expected
+# texts are FIXTURES/NAME.out and FIXTURES/NAME.err (missing means empty),
+# and FIXTURES/NAME.file for the written FILE.
+set -u
+tool=$1 fixtures=$2 examples=$3 scratch=$4 name=$5 expected_status=$6
+shift 6
+prep="" output=""
+while [ $# -gt 0 ]; do
+  case $1 in
+    --prep) prep=$2; shift 2 ;;
+    --output) output=$2; shift 2 ;;
+    --) shift; break ;;
+    *) echo "run_case.sh: unexpected argument $1" >&2; exit 2 ;;
+  esac
+done
+
+dir=$scratch/$name
+rm -rf "$dir"
+mkdir -p "$dir" || exit 2
+ln -s "$examples" "$dir/examples" || exit 2
+cd "$dir" || exit 2
+if [ -n "$prep" ]; then
+  sh -c "$prep" || { echo "preparation failed: $prep" >&2; exit 2; }
+fi
+
+"$tool" "$@" >stdout.bin 2>stderr.bin </dev/null
+status=$?
+failed=0
+
+if [ "$status" != "$expected_status" ]; then
+  echo "exit status $status, expected $expected_status" >&2
+  failed=1
+fi
+
+compare() { # actual expected-fixture what
+  expected=$fixtures/$2
+  if [ ! -e "$expected" ]; then expected=/dev/null; fi
+  if ! cmp -s "$1" "$expected"; then
+    echo "$3 differs from $expected:" >&2
+    diff -u --text "$expected" "$1" >&2
+    failed=1
+  fi
+}
+compare stdout.bin "$name.out" "standard output"
+compare stderr.bin "$name.err" "standard error"
+if [ -n "$output" ]; then
+  if [ -e "$fixtures/$name.file" ]; then
+    if [ ! -f "$output" ]; then
+      echo "$output was not written" >&2
+      failed=1
+    else
+      compare "$output" "$name.file" "$output"
+    fi
+  elif [ -e "$output" ]; then
+    echo "$output was written but should not have been" >&2
+    failed=1
+  fi
+  # The temporary file of an atomic write must never be left behind.
+  leftovers=$(find . -name '.*.??????' -print)
+  if [ -n "$leftovers" ]; then
+    echo "temporary files left behind: $leftovers" >&2
+    failed=1
+  fi
+fi
+exit $failed
