@@ -60,7 +60,7 @@ if [ -n "$output" ]; then
     else
       compare "$output" "$name.file" "$output"
     fi
-  elif [ -e "$output" ]; then
+  elif [ -f "$output" ]; then
     echo "$output was written but should not have been" >&2
     failed=1
   fi
