@@ -5,7 +5,8 @@
 # (`kestrune-report --against A B`) next to `cmp -l A B` on the same pair,
 # as the floor of what reading two files costs a process. Prints the median
 # wall time of each over RUNS runs (default 30) and its peak resident
-# memory. Uses hyperfine when installed, else /usr/bin/time. Point it at a
+# memory. Uses hyperfine when installed (BENCH_TIMER=time forces
+# /usr/bin/time, which has only 10 ms resolution). Point it at a
 # Release build, e.g.:
 #   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTRUNE_BUILD_UI=OFF
 #   cmake --build build/release --target kestrune-report
@@ -41,11 +42,11 @@ median_ms() { # reads seconds, one per line; prints the median in ms
     printf "%.3f", m * 1000 }'
 }
 
-if command -v hyperfine >/dev/null 2>&1; then
+if [ "${BENCH_TIMER:-}" != time ] && command -v hyperfine >/dev/null 2>&1; then
   json="$(mktemp)"
   trap 'rm -f "$json"' EXIT
   hyperfine --warmup 3 --runs "$runs" -N -i --style none --export-json "$json" \
-    -n kestrune-report "${report_cmd[*]}" -n cmp "${cmp_cmd[*]}" >/dev/null
+    -n kestrune-report "${report_cmd[*]}" -n cmp "${cmp_cmd[*]}" >/dev/null 2>&1
   report_median=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["results"][0]["median"])' "$json" |
     median_ms)
   cmp_median=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["results"][1]["median"])' "$json" |
