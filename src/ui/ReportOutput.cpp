@@ -17,6 +17,7 @@
 #include <QTextOption>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace kestrune {
 
@@ -131,11 +132,18 @@ bool WriteExportFile(const QString& path, const std::vector<std::string>& lines,
         const auto size = static_cast<qint64>(line->size());
         ok = file.write(line->data(), size) == size && file.write("\r\n", 2) == 2;
     }
+    // QSaveFile::commit() does not notice a buffer that fails to flush (a
+    // full disk): it would put a cut-off report in place of the old file.
+    QString reason;
+    if (ok && !file.flush()) {
+        ok = false;
+        reason = qt_error_string(errno); // the device's own text says nothing here
+    }
     if (ok)
         ok = file.commit();
     if (!ok) {
         if (errorText)
-            *errorText = file.errorString();
+            *errorText = reason.isEmpty() ? file.errorString() : reason;
         file.cancelWriting();
     }
     return ok;
