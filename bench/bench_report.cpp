@@ -1,0 +1,188 @@
+// Speed of one report run and of the text report built from it.
+//
+// Run a Release build: bench_report --benchmark_repetitions=5
+// --benchmark_report_aggregates_only=true and read the medians.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "report/GenDiffs.h"
+#include "report/TextReport.h"
+#include "settings/RASettings.h"
+
+// Every heap allocation of the process is counted, so a run can report how
+// many it made: a run over equal records should make none once the grid's
+// strings exist.
+namespace {
+std::atomic<long long> allocations{0};
+}
+
+// The replaced pair matches; GCC cannot see that through inlining.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace kestrune;
+
+// Allocations per iteration, as a benchmark counter.
+class AllocationCounter {
+public:
+    explicit AllocationCounter(benchmark::State& state) : state_(state), start_(allocations.load()) {}
+    ~AllocationCounter() {
+        state_.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(allocations.load() - start_),
+                                                            benchmark::Counter::kAvgIterations);
+    }
+
+private:
+    benchmark::State& state_;
+    long long start_;
+};
+
+SettingsRecord Defaults() {
+    SettingsRecord record;
+    std::memset(&record, 0, sizeof record);
+    SetDefaultSettings(record);
+    return record;
+}
+
+// Adds one to every byte of a block: every integer, code and flag changes,
+// and so does every real (the defaults hold no NaN nor anything close).
+template <class Block>
+void Bump(Block& block) {
+    auto* bytes = reinterpret_cast<unsigned char*>(&block);
+    for (std::size_t i = 0; i < sizeof(Block); ++i) bytes[i] = static_cast<unsigned char>(bytes[i] + 1);
+}
+
+// Every infantry value stays inside its table, so no type stops early at a
+// data-error row.
+void ChangeInfantry(InfantryRecord& unit) {
+    unit.Prerequisite = static_cast<std::int16_t>(unit.Prerequisite == 1 ? 2 : 1);
+    unit.PrimaryWeapon = static_cast<std::int16_t>(unit.PrimaryWeapon == 1 ? 2 : 1);
+    unit.SecondaryWeapon = static_cast<std::int16_t>(unit.SecondaryWeapon == 1 ? 2 : 1);
+    unit.Strength = static_cast<std::int16_t>(unit.Strength + 1);
+    unit.ArmourType = static_cast<std::int16_t>(unit.ArmourType == 1 ? 2 : 1);
+    unit.Sight = static_cast<std::int16_t>(unit.Sight + 1);
+    unit.Speed = static_cast<std::int16_t>(unit.Speed + 1);
+    unit.Owners = static_cast<std::int16_t>(unit.Owners == 1 ? 2 : 1);
+    unit.Cost = static_cast<std::int16_t>(unit.Cost + 1);
+    unit.IsCanine = static_cast<std::int16_t>(1 - unit.IsCanine);
+    unit.Points = static_cast<std::int16_t>(unit.Points + 1);
+    unit.Ammo = static_cast<std::int16_t>(unit.Ammo + 1);
+    unit.Image = static_cast<std::int16_t>(unit.Image == 1 ? 2 : 1);
+    for (Bool8* flag : {&unit.Explodes, &unit.DoubleOwned, &unit.Infiltrates, &unit.FraidyCat, &unit.SelfHealing,
+                        &unit.Crushable, &unit.UsesC4})
+        *flag = static_cast<std::uint8_t>(1 - *flag);
+}
+
+void Rename(UnitName& name) {
+    std::string text(name.view());
+    text.insert(0, "New ");
+    name.assign(text);
+}
+
+SettingsRecord EverythingChanged(const SettingsRecord& defaults) {
+    SettingsRecord r = defaults;
+    Bump(r.CrateSettings);
+    Bump(r.SpecialWeapons);
+    Bump(r.ChronoSideEffects);
+    Bump(r.RepairSettings);
+    Bump(r.CombatSettings);
+    Bump(r.IncomeSettings);
+    Bump(r.AudioVisualSettings);
+    Bump(r.ComputerSettings);
+    Bump(r.MiscSettings);
+    Bump(r.RechargeTimes);
+    Bump(r.AISettings);
+    Bump(r.IQSettings);
+    Bump(r.Difficulty);
+    Bump(r.MultiplayerSettings);
+    Bump(r.Countries);
+    Bump(r.Structures);
+    Bump(r.Vehicles);
+    Bump(r.Weapons);
+    Bump(r.Projectiles);
+    Bump(r.Warheads);
+    Bump(r.LandTypes);
+    for (PowerupRecord& powerup : r.CratePowerups) {
+        Bump(powerup.NumberOfShares);
+        Bump(powerup.Image);
+        Bump(powerup.PowerupValue);
+    }
+    for (InfantryRecord& unit : r.Infantry) ChangeInfantry(unit);
+    for (UnitName& name : r.InfantryNames) Rename(name);
+    for (UnitName& name : r.StructureNames) Rename(name);
+    for (UnitName& name : r.VehicleNames) Rename(name);
+    Bump(r.InfantryTechLevels);
+    Bump(r.StructureTechLevels);
+    Bump(r.VehicleTechLevels);
+    return r;
+}
+
+void BM_GenerateChanges_Equal(benchmark::State& state) {
+    const SettingsRecord defaults = Defaults();
+    const SettingsRecord current = defaults;
+    ChangeGrid grid;
+    grid.writeTitles();
+    GenerateChanges(defaults, current, grid, true, nullptr); // the grid's strings exist from here on
+    {
+        AllocationCounter counter(state);
+        for (auto _ : state) {
+            GenerateChanges(defaults, current, grid, true, nullptr);
+            benchmark::DoNotOptimize(grid.ChangeRowCount);
+        }
+    }
+}
+BENCHMARK(BM_GenerateChanges_Equal);
+
+void BM_GenerateChanges_AllChanged(benchmark::State& state) {
+    const SettingsRecord defaults = Defaults();
+    const SettingsRecord current = EverythingChanged(defaults);
+    ChangeGrid grid;
+    grid.writeTitles();
+    GenerateChanges(defaults, current, grid, true, nullptr);
+    {
+        AllocationCounter counter(state);
+        for (auto _ : state) {
+            GenerateChanges(defaults, current, grid, true, nullptr);
+            benchmark::DoNotOptimize(grid.ChangeRowCount);
+        }
+    }
+    state.counters["rows"] = grid.ChangeRowCount;
+}
+BENCHMARK(BM_GenerateChanges_AllChanged);
+
+void BM_CreateTextFile_AllChanged(benchmark::State& state) {
+    const SettingsRecord defaults = Defaults();
+    const SettingsRecord current = EverythingChanged(defaults);
+    ChangeGrid grid;
+    grid.writeTitles();
+    GenerateChanges(defaults, current, grid, true, nullptr);
+    std::size_t lineCount = 0;
+    for (auto _ : state) {
+        std::vector<std::string> lines;
+        CreateTextFile(lines, grid, "/mods/Everything.vnt", CompareMode::Defaults, current.FileDescription.view());
+        lineCount = lines.size();
+        benchmark::DoNotOptimize(lines.data());
+    }
+    state.counters["lines"] = static_cast<double>(lineCount);
+}
+BENCHMARK(BM_CreateTextFile_AllChanged);
+
+} // namespace
+
+BENCHMARK_MAIN();
