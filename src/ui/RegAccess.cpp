@@ -1,0 +1,128 @@
+#include "RegAccess.h"
+
+#include <QSettings>
+#include <QStringList>
+#include <QVariant>
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <memory>
+
+namespace kestrune {
+
+namespace {
+
+// The original store reads into a 255-byte buffer, terminating zero included.
+constexpr qsizetype ValueBufferSize = 255;
+
+struct OpenedKey {
+    std::unique_ptr<QSettings> settings;
+};
+
+OpenedKey OpenKey(const QString& key) {
+    OpenedKey opened;
+#ifdef Q_OS_WIN
+    opened.settings = std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\") + key, QSettings::NativeFormat);
+#else
+    // SOFTWARE\Company\Product\Group... becomes the INI file Company/Product.ini
+    // with the rest of the path as its group.
+    QStringList parts = key.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    if (!parts.isEmpty() && parts.front().compare(QLatin1String("SOFTWARE"), Qt::CaseInsensitive) == 0)
+        parts.pop_front();
+    const QString organization = parts.value(0);
+    const QString application = parts.value(1);
+    opened.settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, organization, application);
+    if (parts.size() > 2)
+        opened.settings->beginGroup(parts.mid(2).join(QLatin1Char('/')));
+#endif
+    return opened;
+}
+
+bool IsTrimmed(QChar c) { return c.unicode() <= 0x20; }
+
+} // namespace
+
+QString ReadRegString(const QString& key, const QString& name, const QString& defaultText) {
+    OpenedKey opened = OpenKey(key);
+    QSettings& settings = *opened.settings;
+    if (!settings.contains(name))
+        return defaultText;
+    const QVariant value = settings.value(name);
+    // The INI reader splits an unquoted text with commas into a list; the
+    // stored text is what we want, whatever the reader made of it.
+    QString text = value.typeId() == QMetaType::QStringList ? value.toStringList().join(QLatin1String(", "))
+                                                            : value.toString();
+    if (text.toUtf8().size() >= ValueBufferSize)
+        return defaultText;
+    const qsizetype zero = text.indexOf(QChar(0));
+    if (zero >= 0)
+        text.truncate(zero);
+    return text;
+}
+
+bool WriteRegString(const QString& key, const QString& name, const QString& value) {
+    OpenedKey opened = OpenKey(key);
+    QSettings& settings = *opened.settings;
+    if (!settings.isWritable())
+        return false;
+    settings.setValue(name, value);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+QString TrimStoredText(const QString& text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && IsTrimmed(text[begin]))
+        ++begin;
+    while (end > begin && IsTrimmed(text[end - 1]))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+ColourValue ParseColourText(const QString& text, ColourValue fallback) {
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == QLatin1Char(' '))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+        negative = text[i] == QLatin1Char('-');
+        ++i;
+    }
+    if (i == text.size())
+        return fallback;
+    // Accumulated as a magnitude so that -2147483648 still fits.
+    constexpr std::int64_t Limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+    std::int64_t magnitude = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return fallback;
+        magnitude = magnitude * 10 + (c - u'0');
+        if (magnitude > Limit)
+            return fallback;
+    }
+    if (!negative && magnitude == Limit)
+        return fallback;
+    return static_cast<ColourValue>(negative ? -magnitude : magnitude);
+}
+
+bool ParseVerboseText(const QString& text) { return TrimStoredText(text) != QLatin1String("0"); }
+
+kestrune::CompareMode ParseCompareText(const QString& text) {
+    return TrimStoredText(text) == QLatin1String("Defs") ? CompareMode::Defaults : CompareMode::LastSaved;
+}
+
+bool ParseOnlyTitlesText(const QString& text) { return TrimStoredText(text) != QLatin1String("0"); }
+
+bool ParseTitleSameText(const QString& text) { return TrimStoredText(text) == QLatin1String("1"); }
+
+QString ColourText(ColourValue colour) {
+    char buffer[16];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, colour);
+    (void)error; // 16 bytes always hold a 32-bit number
+    return QString::fromLatin1(buffer, end - buffer);
+}
+
+} // namespace kestrune
