@@ -1,5 +1,8 @@
 // Program entry of the desktop browser.
 #include <QApplication>
+#include <QStringList>
+
+#include "Kestrune.h"
 
 #include <cstdio>
 #include <cstring>
@@ -29,6 +32,13 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Vantor Kestrune"));
-    return 0;
+    // The application title. Not the display name: Qt would append that to
+    // every window title, and the main window composes its own.
+    QApplication::setApplicationName(QStringLiteral("Vantor Kestrune"));
+    QApplication::setApplicationVersion(QStringLiteral(KESTRUNE_VERSION));
+
+    const QStringList arguments = QApplication::arguments().mid(1);
+    kestrune::TChangesFrm ChangesFrm(arguments);
+    ChangesFrm.show();
+    return QApplication::exec();
 }

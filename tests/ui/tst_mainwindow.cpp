@@ -1,0 +1,631 @@
+// The main window: start-up, Compare, the title, File > Open, hints, help,
+// resizing and the layout of buttons and menus.
+#include <QAction>
+#include <QActionGroup>
+#include <QEnterEvent>
+#include <QFile>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+#include <memory>
+
+#include "AppVersion.h"
+#include "WindowTestSupport.h"
+
+using namespace kestrune;
+using namespace kestrune::uitest;
+
+namespace {
+
+const QString NotFoundPrefix = QStringLiteral("The file \"");
+
+template <typename T>
+T* Find(const QObject& window, const char* name) {
+    T* found = window.findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qWarning("no child named %s", name);
+    return found;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir config_;
+    std::unique_ptr<QTemporaryDir> files_;
+
+    std::unique_ptr<TChangesFrm> makeWindow(DialogLog& log, const QStringList& arguments = {}) {
+        auto window = std::make_unique<TChangesFrm>(arguments, RecordingHooks(log));
+        return window;
+    }
+    static void showWindow(TChangesFrm& window) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(config_.isValid());
+        OptionsStore::redirectTo(config_.path());
+    }
+    void init() {
+        OptionsStore::clear();
+        files_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(files_->isValid());
+    }
+
+    void startWithoutFileShowsAboutFirstAndAnEmptyGrid() {
+        DialogLog log;
+        auto window = makeWindow(log);
+        QCOMPARE(log.aboutCount, 0); // not before the window is shown
+        showWindow(*window);
+
+        QCOMPARE(log.events, std::vector<QString>{QStringLiteral("about")});
+        QCOMPARE(window->windowTitle(), QStringLiteral("Zem Kestrune"));
+        QCOMPARE(window->applicationNameText(), QStringLiteral("Kestrune"));
+        QCOMPARE(window->captionText(), QString());
+        QVERIFY(window->currentFileName().empty());
+        QVERIFY(!Find<QPushButton>(*window, "B_Compare")->isEnabled());
+        QVERIFY(!Find<QPushButton>(*window, "ExportButton")->isEnabled());
+        QVERIFY(!Find<QPushButton>(*window, "B_Print")->isEnabled());
+        QVERIFY(Find<QPushButton>(*window, "HelpButton")->isEnabled());
+        QVERIFY(Find<QPushButton>(*window, "CloseButton")->isEnabled());
+
+        auto* grid = Find<QTableView>(*window, "ChangesDisp");
+        QCOMPARE(window->changeGrid().rowCount(), 2);
+        QCOMPARE(grid->model()->rowCount(), 1); // one empty row under the titles
+        QCOMPARE(grid->model()->columnCount(), 4);
+        for (int c = 0; c < 4; ++c)
+            QCOMPARE(grid->model()->index(0, c).data().toString(), QString());
+        const QStringList titles{"Setting", "New Value", "Relation", "Old Value"};
+        for (int c = 0; c < 4; ++c)
+            QCOMPARE(grid->model()->headerData(c, Qt::Horizontal).toString(), titles[c]);
+        QCOMPARE(window->versionText(), GetFileVersionText().left(30));
+    }
+
+    void startWithFileListsChangesWithoutPressingCompare() {
+        const QString path = WriteSettingsFile(*files_, QStringLiteral("MYRULES.vnt"),
+                                               {{"CrateSettings", 0, "CrateMinimum", 4}});
+        DialogLog log;
+        auto window = makeWindow(log, {path});
+        QCOMPARE(window->changeGrid().rowCount(), 2); // loaded, not yet compared
+        QVERIFY(Find<QPushButton>(*window, "B_Compare")->isEnabled());
+        showWindow(*window);
+
+        QCOMPARE(log.aboutCount, 0);
+        QVERIFY(log.messages.empty());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Zem Vantor Kestrune - [MYRULES]"));
+        QCOMPARE(window->captionText(), QStringLiteral(" - [MYRULES]"));
+        QCOMPARE(QString::fromStdString(window->currentFileName()), path);
+        QCOMPARE(window->changeGrid().rowCount(), 3);
+        QCOMPARE(GridRows(window->changeGrid()),
+                 QStringList({QStringLiteral("!General Crate Settings|||"),
+                              QStringLiteral("    Crate Minimum |4| up from |1")}));
+        QCOMPARE(Find<QTableView>(*window, "ChangesDisp")->model()->rowCount(), 2);
+        QVERIFY(Find<QPushButton>(*window, "ExportButton")->isEnabled());
+        QVERIFY(Find<QPushButton>(*window, "B_Print")->isEnabled());
+    }
+
+    void startWithMissingFileShowsTheMessageThenAbout() {
+        const QString path = files_->filePath(QStringLiteral("gone.vnt"));
+        DialogLog log;
+        auto window = makeWindow(log, {path});
+        QCOMPARE(log.messages.size(), std::size_t{1}); // before the window is visible
+        showWindow(*window);
+
+        const QString expected = NotFoundPrefix + path + QStringLiteral("\" was not found.");
+        QCOMPARE(log.events, (std::vector<QString>{QStringLiteral("message:") + expected, QStringLiteral("about")}));
+        QCOMPARE(log.messages[0].kind, MessageBoxRequest::Kind::Plain);
+        QCOMPARE(log.messages[0].caption, QStringLiteral("Vantor Kestrune"));
+        QCOMPARE(log.messages[0].helpTopic, 0);
+        QVERIFY(window->currentFileName().empty());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Zem Kestrune"));
+        QVERIFY(!Find<QPushButton>(*window, "B_Compare")->isEnabled());
+    }
+
+    void onlyTheFirstArgumentIsLoaded() {
+        const QString first = WriteSettingsFile(*files_, QStringLiteral("first.vnt"),
+                                                {{"CrateSettings", 0, "CrateMaximum", 1}});
+        const QString second = WriteSettingsFile(*files_, QStringLiteral("second.vnt"),
+                                                 {{"CrateSettings", 0, "CrateMinimum", 9}});
+        const QString missing = files_->filePath(QStringLiteral("missing.vnt"));
+        DialogLog log;
+        auto window = makeWindow(log, {first, second, missing});
+        showWindow(*window);
+
+        QVERIFY(log.messages.empty()); // the missing third file was never looked at
+        QCOMPARE(QString::fromStdString(window->currentFileName()), first);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Zem Vantor Kestrune - [first]"));
+        QCOMPARE(GridRows(window->changeGrid()).filter(QStringLiteral("    Crate Maximum |1|")).size(), 1);
+        QVERIFY(GridRows(window->changeGrid()).filter(QStringLiteral("Crate Minimum")).isEmpty());
+    }
+
+    void compareWithoutDifferencesSaysSoAndKeepsTwoRows() {
+        const QString path = WriteSettingsFile(*files_, QStringLiteral("same.vnt"));
+        DialogLog log;
+        auto window = makeWindow(log, {path});
+        showWindow(*window);
+
+        QCOMPARE(log.messages.size(), std::size_t{1});
+        QCOMPARE(log.messages[0].kind, MessageBoxRequest::Kind::Information);
+        QCOMPARE(log.messages[0].text, QStringLiteral("There are no changes to display"));
+        QCOMPARE(log.messages[0].helpTopic, 0);
+        QCOMPARE(window->changeGrid().rowCount(), 2);
+        QVERIFY(!Find<QPushButton>(*window, "ExportButton")->isEnabled());
+        QVERIFY(!Find<QPushButton>(*window, "B_Print")->isEnabled());
+    }
+
+    void exportAndPrintStayEnabledOnceAChangeWasListed() {
+        const QString changed = WriteSettingsFile(*files_, QStringLiteral("changed.vnt"),
+                                                  {{"CrateSettings", 0, "CrateMinimum", 4}});
+        const QString same = WriteSettingsFile(*files_, QStringLiteral("same.vnt"));
+        DialogLog log;
+        auto window = makeWindow(log, {changed});
+        showWindow(*window);
+        QVERIFY(Find<QPushButton>(*window, "ExportButton")->isEnabled());
+
+        log.openAnswer = same;
+        Find<QAction>(*window, "MnuFileOpen")->trigger();
+        Find<QPushButton>(*window, "B_Compare")->click();
+        QCOMPARE(window->changeGrid().rowCount(), 2);
+        QVERIFY(Find<QPushButton>(*window, "ExportButton")->isEnabled());
+        QVERIFY(Find<QPushButton>(*window, "B_Print")->isEnabled());
+    }
+
+    void compareInLastSavedModeLeavesTheGridAlone() {
+        OptionsStore::set(QStringLiteral("CompAgainst"), QStringLiteral("LS"));
+        const QString path = WriteSettingsFile(*files_, QStringLiteral("rules.vnt"),
+                                               {{"CrateSettings", 0, "CrateMinimum", 4}});
+        DialogLog log;
+        auto window = makeWindow(log, {path});
+        showWindow(*window); // runs Compare at once
+
+        QVERIFY(Find<QAction>(*window, "MnuCompareLS")->isChecked());
+        QVERIFY(!Find<QAction>(*window, "MnuCompareDefs")->isChecked());
+        QCOMPARE(window->compareMode(), CompareMode::LastSaved);
+        QCOMPARE(window->changeGrid().rowCount(), 2);
+        QVERIFY(log.messages.empty()); // nothing compared, so no "no changes" message either
+        QVERIFY(!Find<QPushButton>(*window, "ExportButton")->isEnabled());
+
+        // Back to Defaults: ticked and stored, but nothing is compared yet.
+        Find<QAction>(*window, "MnuCompareDefs")->trigger();
+        QVERIFY(Find<QAction>(*window, "MnuCompareDefs")->isChecked());
+        QVERIFY(!Find<QAction>(*window, "MnuCompareLS")->isChecked());
+        QCOMPARE(OptionsStore::get(QStringLiteral("CompAgainst")), std::optional<QString>(QStringLiteral("Defs")));
+        QCOMPARE(window->changeGrid().rowCount(), 2);
+
+        Find<QPushButton>(*window, "B_Compare")->click();
+        QCOMPARE(window->changeGrid().rowCount(), 3);
+        QVERIFY(Find<QPushButton>(*window, "ExportButton")->isEnabled());
+    }
+
+    void lastSavedCompareKeepsEarlierRowsAndEnablesExportOnlyThen() {
+        const QString path = WriteSettingsFile(*files_, QStringLiteral("rules.vnt"),
+                                               {{"CrateSettings", 0, "CrateMinimum", 4}});
+        OptionsStore::set(QStringLiteral("CompAgainst"), QStringLiteral("LS"));
+        DialogLog log;
+        auto window = makeWindow(log, {path});
+        showWindow(*window);
+        QVERIFY(!Find<QPushButton>(*window, "ExportButton")->isEnabled());
+        // The Verbose toggle compares too; in LastSaved mode it changes nothing.
+        Find<QAction>(*window, "MnuCompareVerbose")->trigger();
+        QCOMPARE(window->changeGrid().rowCount(), 2);
+        QVERIFY(!Find<QPushButton>(*window, "ExportButton")->isEnabled());
+    }
+
+    void verboseToggleRegeneratesTheRelationColumn() {
+        const QString path = WriteSettingsFile(*files_, QStringLiteral("rules.vnt"),
+                                               {{"CrateSettings", 0, "CrateMinimum", 4}});
+        DialogLog log;
+        auto window = makeWindow(log, {path});
+        showWindow(*window);
+        auto* grid = Find<QTableView>(*window, "ChangesDisp");
+        auto* verbose = Find<QAction>(*window, "MnuCompareVerbose");
+        QVERIFY(verbose->isChecked());
+        QCOMPARE(window->changeGrid().cell(2, 2), std::string(" up from "));
+
+        verbose->trigger();
+        QVERIFY(!verbose->isChecked());
+        QVERIFY(!window->displayOptions().VerboseDescriptions);
+        QCOMPARE(OptionsStore::get(QStringLiteral("Verbose")), std::optional<QString>(QStringLiteral("0")));
+        QCOMPARE(window->changeGrid().cell(2, 2), std::string(ArrowUpRelation));
+        QCOMPARE(grid->columnWidth(2), 64);
+        QCOMPARE(grid->columnWidth(3), 109);
+
+        verbose->trigger();
+        QVERIFY(verbose->isChecked());
+        QCOMPARE(OptionsStore::get(QStringLiteral("Verbose")), std::optional<QString>(QStringLiteral("1")));
+        QCOMPARE(window->changeGrid().cell(2, 2), std::string(" up from "));
+        QCOMPARE(grid->columnWidth(2), 100);
+        QCOMPARE(grid->columnWidth(3), 109);
+        QVERIFY(log.messages.empty());
+    }
+
+    void verboseToggleWithTitlesOnlyDoesNotRegenerate() {
+        OptionsStore::set(QStringLiteral("DispOnlyTitles"), QStringLiteral("1"));
+        const QString path = WriteSettingsFile(*files_, QStringLiteral("rules.vnt"),
+                                               {{"CrateSettings", 0, "CrateMinimum", 4}});
+        DialogLog log;
+        auto window = makeWindow(log, {path});
+        showWindow(*window);
+        QVERIFY(window->displayOptions().DisplayOnlyTitles);
+        const QStringList before = GridRows(window->changeGrid());
+
+        Find<QAction>(*window, "MnuCompareVerbose")->trigger();
+        QVERIFY(!window->displayOptions().VerboseDescriptions);
+        QCOMPARE(OptionsStore::get(QStringLiteral("Verbose")), std::optional<QString>(QStringLiteral("0")));
+        QCOMPARE(Find<QTableView>(*window, "ChangesDisp")->columnWidth(2), 64);
+        QCOMPARE(GridRows(window->changeGrid()), before); // still the words of the last Compare
+        QCOMPARE(window->changeGrid().UpRelation, std::string(" up from "));
+    }
+
+    void verboseToggleBeforeAnyFileComparesTheDefaults() {
+        DialogLog log;
+        auto window = makeWindow(log);
+        showWindow(*window);
+        Find<QAction>(*window, "MnuCompareVerbose")->trigger();
+        QCOMPARE(log.events, (std::vector<QString>{QStringLiteral("about"),
+                                                   QStringLiteral("message:There are no changes to display")}));
+        QCOMPARE(window->changeGrid().rowCount(), 2);
+    }
+
+    void fileOpenLoadsAndAlwaysEnablesCompare_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("expectedTitle");
+        QTest::addColumn<bool>("expectFileName");
+        QTest::newRow("version 6") << "good" << "Zem Vantor Kestrune - [Tanks]" << true;
+        QTest::newRow("missing") << "missing" << "Zem Kestrune" << false;
+        QTest::newRow("empty file") << "empty" << "Zem Vantor Kestrune" << false;
+    }
+    void fileOpenLoadsAndAlwaysEnablesCompare() {
+        QFETCH(QString, kind);
+        QFETCH(QString, expectedTitle);
+        QFETCH(bool, expectFileName);
+        QString path;
+        if (kind == QLatin1String("good")) {
+            path = WriteSettingsFile(*files_, QStringLiteral("Tanks.vnt"), {{"CrateSettings", 0, "CrateMinimum", 4}});
+        } else if (kind == QLatin1String("missing")) {
+            path = files_->filePath(QStringLiteral("Tanks.vnt"));
+        } else {
+            path = files_->filePath(QStringLiteral("Tanks.vnt"));
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        DialogLog log;
+        auto window = makeWindow(log);
+        showWindow(*window);
+        auto* compare = Find<QPushButton>(*window, "B_Compare");
+        QVERIFY(!compare->isEnabled());
+
+        log.openAnswer = path;
+        Find<QAction>(*window, "MnuFileOpen")->trigger();
+        QVERIFY(compare->isEnabled());
+        QCOMPARE(window->windowTitle(), expectedTitle);
+        QCOMPARE(!window->currentFileName().empty(), expectFileName);
+        QCOMPARE(window->changeGrid().rowCount(), 2); // Open loads; it does not compare
+    }
+
+    void cancelledOpenChangesNothing() {
+        DialogLog log;
+        auto window = makeWindow(log);
+        showWindow(*window);
+        log.openAnswer.clear();
+        Find<QAction>(*window, "MnuFileOpen")->trigger();
+        QCOMPARE(log.events, (std::vector<QString>{QStringLiteral("about"), QStringLiteral("open")}));
+        QVERIFY(!Find<QPushButton>(*window, "B_Compare")->isEnabled());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Zem Kestrune"));
+    }
+
+    void refusedFileAfterALoadedOneClearsTheName() {
+        const QString good = WriteSettingsFile(*files_, QStringLiteral("Good.vnt"), {{"CrateSettings", 0, "CrateMinimum", 4}});
+        const QString bad = files_->filePath(QStringLiteral("Bad.vnt"));
+        {
+            QFile f(bad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write("\x07\x00", 2), qint64{2}); // version 7
+        }
+        DialogLog log;
+        auto window = makeWindow(log, {good});
+        showWindow(*window);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Zem Vantor Kestrune - [Good]"));
+
+        log.openAnswer = bad;
+        Find<QAction>(*window, "MnuFileOpen")->trigger();
+        QCOMPARE(log.messages.back().kind, MessageBoxRequest::Kind::Warning);
+        QCOMPARE(log.messages.back().helpTopic, 45);
+        QVERIFY(log.messages.back().text.startsWith(QStringLiteral("The saved file is version 7 - ")));
+        QVERIFY(window->currentFileName().empty());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Zem Vantor Kestrune"));
+        // The defaults are current again (the time stamp aside).
+        SettingsRecord expected = testing::DefaultRecord();
+        SettingsRecord actual = window->currentSettings();
+        actual.TimeStamp = 0.0;
+        QVERIFY(std::memcmp(RecordBytes(actual), RecordBytes(expected), SettingsRecordSize) == 0);
+    }
+
+    void captionTakesTheNameWithoutFolderAndExtension_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("shortened");
+        QTest::newRow("unix folder") << "/home/a/MYRULES.vnt" << "MYRULES";
+        QTest::newRow("windows folder") << "C:\\Games\\Big.Tanks.VNT" << "Big.Tanks";
+        QTest::newRow("no folder") << "abc.d.vnp" << "abc.d";
+        QTest::newRow("three characters") << "/x/abc" << "abc";
+        QTest::newRow("four characters") << "/x/abcd" << "";
+        QTest::newRow("five characters") << "/x/abcde" << "a";
+        QTest::newRow("no extension") << "/x/RULESFILE" << "RULES";
+        QTest::newRow("non-ASCII") << "/x/\u00e9t\u00e9.vnt" << "\u00e9t\u00e9";
+    }
+    void captionTakesTheNameWithoutFolderAndExtension() {
+        QFETCH(QString, path);
+        QFETCH(QString, shortened);
+        QCOMPARE(ShortenedFileName(path), shortened);
+
+        DialogLog log;
+        TChangesFrm window({}, RecordingHooks(log));
+        window.SetMainCaption(path);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Zem Vantor Kestrune - [") + shortened + QLatin1Char(']'));
+        // An empty path refreshes the application name and keeps the file part.
+        window.SetMainCaption(QString());
+        QCOMPARE(window.captionText(), QStringLiteral(" - [") + shortened + QLatin1Char(']'));
+    }
+
+    void openFilterMatchesEveryLetterCase() {
+        const QStringList filters = ToQtFileFilters(OpenDialogFilter);
+        QCOMPARE(filters, QStringList({QStringLiteral("Vantor File (*.Vnt) (*.[Vv][Nn][Tt])"),
+                                       QStringLiteral("Vantor Template (*.Vnp) (*.[Vv][Nn][Pp])"),
+                                       QStringLiteral("All Files (*)")}));
+        auto matches = [](const QString& filter, const QString& name) {
+            // Qt's dialogs take the patterns from the last parentheses.
+            const QString patterns = filter.mid(filter.lastIndexOf(QLatin1Char('(')) + 1).chopped(1);
+            for (const QString& p : patterns.split(QLatin1Char(' ')))
+                if (QRegularExpression(QRegularExpression::wildcardToRegularExpression(p)).match(name).hasMatch())
+                    return true;
+            return false;
+        };
+        QVERIFY(matches(filters[0], QStringLiteral("a.vnt")));
+        QVERIFY(matches(filters[0], QStringLiteral("B.VNT")));
+        QVERIFY(matches(filters[0], QStringLiteral("c.vNt")));
+        QVERIFY(!matches(filters[0], QStringLiteral("c.vnp")));
+        QVERIFY(!matches(filters[0], QStringLiteral("c.vnt.bak")));
+        QVERIFY(matches(filters[1], QStringLiteral("t.Vnp")));
+        QVERIFY(!matches(filters[1], QStringLiteral("t.vnt")));
+        QVERIFY(matches(filters[2], QStringLiteral("README")));
+    }
+
+    void buttonsHaveTheirCaptionsHintsAndPlaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("width");
+        QTest::newRow("help") << "HelpButton" << "&Help" << "Get help" << 6 << 65;
+        QTest::newRow("export") << "ExportButton" << "Export" << "Save changes as a text file" << 80 << 75;
+        QTest::newRow("print") << "B_Print" << "Print Report" << "Print out the changes to a printer" << 160 << 89;
+        QTest::newRow("compare") << "B_Compare" << "Compare" << "Generate list of changes" << -1 << 75;
+        QTest::newRow("close") << "CloseButton" << "C&lose" << "Close Kestrune" << -1 << 75;
+    }
+    void buttonsHaveTheirCaptionsHintsAndPlaces() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, hint);
+        QFETCH(int, left);
+        QFETCH(int, width);
+        DialogLog log;
+        TChangesFrm window({}, RecordingHooks(log));
+        auto* button = Find<QPushButton>(window, name.toLatin1().constData());
+        QVERIFY(button);
+        QCOMPARE(button->text(), caption);
+        QCOMPARE(button->statusTip(), hint);
+        QCOMPARE(button->toolTip(), QString());
+        QCOMPARE(button->parentWidget()->objectName(), QStringLiteral("ButtonsPanel"));
+        QCOMPARE(button->geometry().top(), 3);
+        QCOMPARE(button->height(), 25);
+        QCOMPARE(button->width(), width);
+        if (left >= 0)
+            QCOMPARE(button->x(), left);
+    }
+
+    void menusHaveTheirCaptionsHintsAndStates_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("open") << "MnuFileOpen" << "&Open..." << "Load a Vantor file to Compare against Defaults" << true;
+        QTest::newRow("exit") << "MnuFileExit" << "E&xit" << "Close Kestrune" << true;
+        QTest::newRow("defaults") << "MnuCompareDefs" << "Compare Against &Defaults"
+                                  << "Compare the current settings against the defualt settings for Red Alert" << true;
+        QTest::newRow("last saved")
+            << "MnuCompareLS" << "Compare Against &Last Saved Version"
+            << "Compare the current settings against the previous version saved on disk." << false;
+        QTest::newRow("online help") << "OnlineHelp1" << "On-line Help" << "See the online help for this window" << true;
+        QTest::newRow("about") << "MnuHelpAbout" << "About..." << "" << true;
+        QTest::newRow("1st row") << "Colourfor1stRowHeadings1" << "Colour for &1st Row Headings" << "" << true;
+        QTest::newRow("dec") << "MnuCompareColsDec" << "Colour for &Decremented Values"
+                             << "Change the colours for values that have decreased" << true;
+        QTest::newRow("hdrs") << "MnuCompareColsHdrs" << "Colour for &Headings" << "Sets the colour for the headings" << true;
+        QTest::newRow("inc") << "MnuCompareColsInc" << "Colour for &Incremented Values"
+                             << "Change the colours for values that have increased" << true;
+        QTest::newRow("new") << "MnuCompareColsNew" << "Colour for &New Values"
+                             << "Sets the colour of the values in the \"new\" column" << true;
+        QTest::newRow("old") << "MnuCompareColsOld" << "Colour for &Old Values"
+                             << "Sets the colour of the values in the \"old\" column" << true;
+        QTest::newRow("changed") << "MnuCompareColsChanged" << "Colour for &Other Changed Values"
+                                 << "Change the colours for values that have been generally changed, i.e. True to False "
+                                    "or MCV to Ranger etc...."
+                                 << true;
+        QTest::newRow("names only") << "MnuCompNamesOnly" << "&Only Display Titles of Changed Settings"
+                                    << "Only display a list of the titles of the settings that have been changed." << true;
+        QTest::newRow("title colour") << "MnuCompareOptsTitleColours" << "Title &Same Colour as Relation"
+                                      << "Makes the setting title the same colour as the relation." << true;
+        QTest::newRow("verbose") << "MnuCompareVerbose" << "&Verbose Descriptions" << "" << true;
+    }
+    void menusHaveTheirCaptionsHintsAndStates() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, hint);
+        QFETCH(bool, enabled);
+        DialogLog log;
+        TChangesFrm window({}, RecordingHooks(log));
+        auto* action = Find<QAction>(window, name.toLatin1().constData());
+        QVERIFY(action);
+        QCOMPARE(action->text(), caption);
+        QCOMPARE(action->statusTip(), hint);
+        QCOMPARE(action->isEnabled(), enabled);
+        QVERIFY(action->isVisible());
+
+        // The hint goes to the status bar when the item is highlighted; an
+        // item without one clears it.
+        auto* status = Find<QStatusBar>(window, "SB_Status");
+        status->showMessage(QStringLiteral("stale"));
+        action->hover();
+        QCOMPARE(status->currentMessage(), hint);
+    }
+
+    void menuBarOrder() {
+        DialogLog log;
+        TChangesFrm window({}, RecordingHooks(log));
+        QStringList top;
+        for (QAction* a : window.menuBar()->actions())
+            top << a->text();
+        QCOMPARE(top, QStringList({"&File", "&Compare Options", "&Help"}));
+        QStringList compare;
+        for (QAction* a : Find<QMenu>(window, "MnuCompareOptions")->actions())
+            compare << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(compare, QStringList({"Compare Against &Defaults", "Compare Against &Last Saved Version", "-",
+                                       "Display &Options"}));
+        QStringList display;
+        for (QAction* a : Find<QMenu>(window, "MnuCompDispOpts")->actions())
+            display << a->text();
+        QCOMPARE(display.size(), 4);
+        QCOMPARE(display.mid(1), QStringList({"&Only Display Titles of Changed Settings", "Title &Same Colour as Relation",
+                                              "&Verbose Descriptions"}));
+        QStringList colours;
+        for (QAction* a : Find<QMenu>(window, "MnuCompareCols")->actions())
+            colours << a->objectName();
+        QCOMPARE(colours, QStringList({"Colourfor1stRowHeadings1", "MnuCompareColsDec", "MnuCompareColsHdrs",
+                                       "MnuCompareColsInc", "MnuCompareColsNew", "MnuCompareColsOld",
+                                       "MnuCompareColsChanged"}));
+        QStringList help;
+        for (QAction* a : Find<QMenu>(window, "MnuHelp")->actions())
+            help << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(help, QStringList({"On-line Help", "-", "About..."}));
+        QVERIFY(Find<QAction>(window, "MnuCompareDefs")->actionGroup()->isExclusive());
+        QCOMPARE(Find<QAction>(window, "MnuCompareDefs")->actionGroup(), Find<QAction>(window, "MnuCompareLS")->actionGroup());
+    }
+
+    void buttonHintShowsInStatusBarOnly() {
+        DialogLog log;
+        TChangesFrm window({}, RecordingHooks(log));
+        showWindow(window);
+        auto* status = Find<QStatusBar>(window, "SB_Status");
+        auto* button = Find<QPushButton>(window, "B_Print");
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(button, &enter);
+        QCOMPARE(status->currentMessage(), QStringLiteral("Print out the changes to a printer"));
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(button, &leave);
+        QCOMPARE(status->currentMessage(), QString());
+    }
+
+    void helpCommandsOpenTopic41AndAboutShowsTheAboutWindow() {
+        DialogLog log;
+        TChangesFrm window({}, RecordingHooks(log));
+        Find<QPushButton>(window, "HelpButton")->click();
+        Find<QAction>(window, "OnlineHelp1")->trigger();
+        Find<QAction>(window, "MnuHelpAbout")->trigger();
+        QCOMPARE(log.events, (std::vector<QString>{"help:41", "help:41", "about"}));
+    }
+
+    void closeAndExitCloseTheWindow_data() {
+        QTest::addColumn<bool>("viaMenu");
+        QTest::newRow("button") << false;
+        QTest::newRow("menu") << true;
+    }
+    void closeAndExitCloseTheWindow() {
+        QFETCH(bool, viaMenu);
+        DialogLog log;
+        TChangesFrm window({}, RecordingHooks(log));
+        showWindow(window);
+        QVERIFY(window.isVisible());
+        if (viaMenu)
+            Find<QAction>(window, "MnuFileExit")->trigger();
+        else
+            Find<QPushButton>(window, "CloseButton")->click();
+        QVERIFY(!window.isVisible());
+    }
+
+    void windowLayoutAtStart() {
+        DialogLog log;
+        TChangesFrm window({}, RecordingHooks(log));
+        showWindow(window);
+        // Client area below the menu bar.
+        QCOMPARE(window.width(), 582);
+        QCOMPARE(window.height() - window.menuBar()->height(), 256);
+        QCOMPARE(Find<QWidget>(window, "ButtonsPanel")->height(), 29);
+        QCOMPARE(Find<QStatusBar>(window, "SB_Status")->height(), 19);
+        auto* grid = Find<QTableView>(window, "ChangesDisp");
+        QCOMPARE(grid->verticalHeader()->defaultSectionSize(), 24);
+        QCOMPARE(grid->rowHeight(0), 24);
+        QCOMPARE(grid->horizontalHeader()->height(), 24);
+        QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QCOMPARE(grid->selectionMode(), QAbstractItemView::NoSelection);
+        QCOMPARE(grid->horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
+        QVERIFY(grid->font().families().startsWith(QStringLiteral("MS Sans Serif")));
+        QCOMPARE(grid->font().pixelSize(), 11);
+    }
+
+    void resizeKeepsButtonsAnchoredAndStretchesTheLastColumn() {
+        DialogLog log;
+        TChangesFrm window({}, RecordingHooks(log));
+        showWindow(window);
+        auto* panel = Find<QWidget>(window, "ButtonsPanel");
+        auto* close = Find<QPushButton>(window, "CloseButton");
+        auto* compare = Find<QPushButton>(window, "B_Compare");
+        auto* grid = Find<QTableView>(window, "ChangesDisp");
+
+        for (int width : {582, 800, 640, 450}) {
+            window.resize(width, window.height());
+            QTRY_COMPARE(panel->width(), width);
+            QCOMPARE(close->x(), panel->width() - 85);
+            QCOMPARE(compare->x(), close->x() - 75 - 5);
+            QCOMPARE(Find<QPushButton>(window, "HelpButton")->x(), 6);
+            QCOMPARE(Find<QPushButton>(window, "ExportButton")->x(), 80);
+            QCOMPARE(Find<QPushButton>(window, "B_Print")->x(), 160);
+            const int inside = grid->maximumViewportSize().width();
+            QCOMPARE(grid->columnWidth(3), inside - (140 + 109 + 100));
+        }
+
+        // Narrower than the first three columns: the last column keeps its width.
+        const int before = grid->columnWidth(3);
+        window.resize(300, window.height());
+        QTRY_COMPARE(panel->width(), 300);
+        QVERIFY(grid->maximumViewportSize().width() < 140 + 109 + 100);
+        QCOMPARE(grid->columnWidth(3), before);
+
+        // A column the user dragged wider counts in the sum.
+        window.resize(700, window.height());
+        QTRY_COMPARE(panel->width(), 700);
+        grid->setColumnWidth(0, 200);
+        window.resize(710, window.height());
+        QTRY_COMPARE(panel->width(), 710);
+        QCOMPARE(grid->columnWidth(3), grid->maximumViewportSize().width() - (200 + 109 + 100));
+
+        // After the Verbose toggle the last column is 109 until the next resize.
+        Find<QAction>(window, "MnuCompareVerbose")->trigger();
+        QCOMPARE(grid->columnWidth(3), 109);
+        QCOMPARE(grid->columnWidth(0), 140);
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
