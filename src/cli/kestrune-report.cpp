@@ -86,9 +86,10 @@ Options ParseOptions(int argc, char** argv) {
             fail("option '" + std::string(name) + "' needs a value");
             return std::nullopt;
         };
+        // "--name VALUE" or "--name=VALUE"; a short option only as "-o VALUE".
         auto is = [&](std::string_view name) {
-            return arg == name || (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=' &&
-                                   name.starts_with("--"));
+            return arg == name || (name.starts_with("--") && arg.starts_with(name) && arg.size() > name.size() &&
+                                   arg[name.size()] == '=');
         };
         if (optionsEnded || arg == "-" || !arg.starts_with("-")) {
             if (haveFile) fail("more than one FILE given");
