@@ -222,6 +222,10 @@ void TChangesFrm::buildWindow() {
     ChangesDisp->setShowGrid(true);
     ChangesDisp->setWordWrap(false);
     ChangesDisp->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // The vertical scroll bar keeps its place even when there is nothing to
+    // scroll, so the stretched last column never slides under it when a
+    // Compare fills the grid (which would bring up a horizontal bar).
+    ChangesDisp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ChangesDisp->verticalHeader()->hide();
     ChangesDisp->verticalHeader()->setMinimumSectionSize(RowHeight);
     ChangesDisp->verticalHeader()->setDefaultSectionSize(RowHeight);
@@ -521,7 +525,7 @@ void TChangesFrm::FormResize() {
 }
 
 void TChangesFrm::ChangesBackingResize() {
-    // The width inside the panel's bevels, which the grid fills.
+    // The width inside the panel's bevels that the grid's cells can use.
     const int available = ChangesDisp->maximumViewportSize().width();
     const int used = ChangesDisp->columnWidth(0) + ChangesDisp->columnWidth(1) + ChangesDisp->columnWidth(2);
     if (available - used >= 1)
