@@ -1,5 +1,6 @@
 # Installation layout and the Debian package.
 
+# The programs install themselves (src/ui, src/cli); here the files around them.
 if(TARGET kestrune)
   install(TARGETS kestrune RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/kestrune.desktop
@@ -8,7 +9,6 @@ if(TARGET kestrune)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 endif()
 if(TARGET kestrune-report)
-  install(TARGETS kestrune-report RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/kestrune-report.1
           DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
