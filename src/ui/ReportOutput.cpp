@@ -12,7 +12,9 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -202,30 +204,51 @@ bool PrintSurfaceToPrinter(QTextDocument& surface, QPrinter& printer, QString* e
     if (!painter.begin(&printer))
         return fail(QStringLiteral("The report could not be sent to the printer \"%1\".").arg(printer.printerName()));
 
-    // Lay the text out at the printer's resolution on pages the size of
-    // its printable area; lines that do not fit a page move to the next.
+    // Lay the text out at the printer's resolution, as wide as the printable
+    // area so that long lines wrap at its edge.
     QAbstractTextDocumentLayout* layout = surface.documentLayout();
     layout->setPaintDevice(&printer);
     const qreal pageWidth = printer.width();
     const qreal pageHeight = printer.height();
-    surface.setPageSize(QSizeF(pageWidth, pageHeight));
+    surface.setTextWidth(pageWidth);
+    layout->documentSize(); // finishes the layout, which otherwise runs lazily
+
+    // The document layout does not keep a line off a page break, so lines
+    // are placed on pages here: a line that does not fit below the last one
+    // starts the next page, keeping the natural spacing between lines.
+    struct PlacedLine {
+        QTextLine line;
+        QPointF origin; // where the line's layout origin goes on its page
+        int page;
+    };
+    std::vector<PlacedLine> placed;
+    int page = 0;
+    qreal pageTop = 0; // document position of the current page's top
+    for (QTextBlock block = surface.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* blockLayout = block.layout();
+        const QPointF blockOrigin = blockLayout->position();
+        for (int i = 0; i < blockLayout->lineCount(); ++i) {
+            const QTextLine line = blockLayout->lineAt(i);
+            const qreal top = blockOrigin.y() + line.y();
+            if (top - pageTop + line.height() > pageHeight && top > pageTop) {
+                ++page;
+                pageTop = top;
+            }
+            placed.push_back({line, QPointF(blockOrigin.x(), blockOrigin.y() - pageTop), page});
+        }
+    }
 
     bool ok = true;
-    const int pages = std::max(1, surface.pageCount());
-    for (int page = 0; page < pages && ok; ++page) {
-        if (page > 0)
+    painter.setPen(Qt::black);
+    int current = 0;
+    for (const PlacedLine& p : placed) {
+        if (p.page != current) {
             ok = printer.newPage();
-        if (!ok)
-            break;
-        const QRectF area(0, page * pageHeight, pageWidth, pageHeight);
-        painter.save();
-        painter.translate(0, -area.top());
-        painter.setClipRect(area);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = area;
-        context.palette.setColor(QPalette::Text, Qt::black);
-        layout->draw(&painter, context);
-        painter.restore();
+            if (!ok)
+                break;
+            current = p.page;
+        }
+        p.line.draw(&painter, p.origin);
     }
     ok = painter.end() && ok;
     layout->setPaintDevice(nullptr);

@@ -1,0 +1,326 @@
+// Print Report, printed to PDF through the same path a printer takes and
+// read back with poppler's tools: the text, the job title, pages, wrapping,
+// printing twice, and a printer that fails.
+#include "ReportOutput.h"
+
+#include "report/GenDiffs.h"
+#include "report/TextReport.h"
+
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <memory>
+
+using namespace kestrune;
+
+namespace {
+
+// A report of `rows` value rows under one heading.
+std::vector<std::string> Report(int rows)
+{
+    ChangeGrid grid;
+    grid.writeTitles();
+    grid.setCell(0, 1, "!General Crate Settings");
+    for (int i = 0; i < rows; ++i) {
+        const std::string number = std::to_string(i + 1);
+        grid.setCell(0, i + 2, "    Row " + number);
+        grid.setCell(1, i + 2, number);
+        grid.setCell(2, i + 2, " up from ");
+        grid.setCell(3, i + 2, "0");
+    }
+    grid.setRowCount(rows + 2);
+    std::vector<std::string> lines;
+    CreateTextFile(lines, grid, "/mods/Tanks.vnt", CompareMode::Defaults, "Fast tanks");
+    return lines;
+}
+
+std::unique_ptr<QPrinter> PdfPrinter(const QString& path, QPageLayout::Orientation orientation,
+                                     QPageSize::PageSizeId size = QPageSize::A4)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    printer->setPageSize(QPageSize(size));
+    printer->setPageOrientation(orientation);
+    return printer;
+}
+
+struct Recorder {
+    QStringList events;
+    QStringList errors;
+    QPageLayout::Orientation choose = QPageLayout::Landscape;
+    bool choosesNothing = false; // as if the page setup was cancelled
+
+    PrintHooks hooks(QPrinter* printer)
+    {
+        PrintHooks h;
+        h.notice = [this](QWidget*, const QString& text) { events << "notice:" + text; };
+        h.pageSetup = [this](QWidget*, QPrinter& p) {
+            events << "pageSetup";
+            if (!choosesNothing)
+                p.setPageOrientation(choose);
+        };
+        h.errorBox = [this](QWidget*, const QString& text) { errors << text; };
+        h.printer = printer;
+        return h;
+    }
+};
+
+QString Tool(const char* name)
+{
+    return QStandardPaths::findExecutable(QString::fromLatin1(name));
+}
+
+QString Run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString PdfInfo(const QString& pdf, const QString& field)
+{
+    const QString info = Run(Tool("pdfinfo"), {pdf});
+    const QRegularExpression line("^" + field + ":\\s*(.*)$", QRegularExpression::MultilineOption);
+    return line.match(info).captured(1).trimmed();
+}
+
+// The printed text as lines, trailing blanks and form feeds dropped.
+QStringList PdfLines(const QString& pdf)
+{
+    QString text = Run(Tool("pdftotext"), {"-layout", pdf, "-"});
+    text.remove(QChar('\f'));
+    QStringList lines = text.split('\n');
+    for (QString& line : lines) {
+        while (line.endsWith(' '))
+            line.chop(1);
+    }
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QStringList Trimmed(const std::vector<std::string>& report)
+{
+    QStringList lines;
+    for (const std::string& line : report) {
+        QString text = QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
+        while (text.endsWith(' '))
+            text.chop(1);
+        lines << text;
+    }
+    return lines;
+}
+
+// The printed lines with the page's left margin taken off: the smallest
+// indentation of any line that holds text.
+QStringList Unindented(QStringList lines)
+{
+    auto indent = [](const QString& line) {
+        qsizetype i = 0;
+        while (i < line.size() && line[i] == ' ')
+            ++i;
+        return i;
+    };
+    qsizetype margin = -1;
+    for (const QString& line : lines)
+        if (!line.isEmpty())
+            margin = margin < 0 ? indent(line) : std::min(margin, indent(line));
+    for (QString& line : lines)
+        line = line.mid(std::max<qsizetype>(margin, 0));
+    return lines;
+}
+
+QTextDocument* Surface(QWidget& window)
+{
+    return window.findChild<QTextDocument*>("RichEdit");
+}
+
+} // namespace
+
+class TestPrint : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void printsTheReportAsOneTitledJob();
+    void cancelledPageSetupStillPrints();
+    void longReportContinuesOnMorePages();
+    void narrowPagesWrapLongLines();
+    void printingTwicePrintsTheSameReport();
+    void printerErrorIsReported();
+    void surfaceHoldsTheLinesInTheReportFont();
+
+private:
+    QTemporaryDir dir_;
+    bool poppler_ = false;
+};
+
+void TestPrint::initTestCase()
+{
+    QVERIFY(dir_.isValid());
+    poppler_ = !Tool("pdftotext").isEmpty() && !Tool("pdfinfo").isEmpty();
+}
+
+void TestPrint::printsTheReportAsOneTitledJob()
+{
+    const QString pdf = dir_.filePath("report.pdf");
+    auto printer = PdfPrinter(pdf, QPageLayout::Portrait);
+    Recorder recorder;
+    QWidget window;
+    const std::vector<std::string> report = Report(3);
+    QVERIFY(B_PrintClick(&window, report, recorder.hooks(printer.get())));
+    QCOMPARE(recorder.events,
+             (QStringList{"notice:For the report to appear correctly, you must select Landscape Orientaion for "
+                          "your printer.",
+                          "pageSetup"}));
+    QVERIFY(recorder.errors.isEmpty());
+    QCOMPARE(printer->docName(), QString("Vantor Changes Report"));
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    QVERIFY(Surface(window) && Surface(window)->isEmpty());
+
+    if (!poppler_)
+        QSKIP("pdftotext and pdfinfo are not installed");
+    QCOMPARE(PdfInfo(pdf, "Title"), QString("Vantor Changes Report"));
+    QCOMPARE(PdfInfo(pdf, "Pages"), QString("1"));
+    QCOMPARE(PdfInfo(pdf, "Page size").contains("842"), true); // landscape A4 is 842 points wide
+    // Line for line, spacing included, in a fixed-pitch font.
+    QCOMPARE(Unindented(PdfLines(pdf)), Trimmed(report));
+}
+
+void TestPrint::cancelledPageSetupStillPrints()
+{
+    const QString pdf = dir_.filePath("cancelled.pdf");
+    auto printer = PdfPrinter(pdf, QPageLayout::Landscape);
+    Recorder recorder;
+    recorder.choosesNothing = true;
+    QWidget window;
+    QVERIFY(B_PrintClick(&window, Report(2), recorder.hooks(printer.get())));
+    QCOMPARE(recorder.events.size(), 2);
+    QVERIFY(recorder.errors.isEmpty());
+    if (!poppler_)
+        QSKIP("pdftotext and pdfinfo are not installed");
+    QCOMPARE(Unindented(PdfLines(pdf)), Trimmed(Report(2)));
+}
+
+void TestPrint::longReportContinuesOnMorePages()
+{
+    const QString pdf = dir_.filePath("long.pdf");
+    auto printer = PdfPrinter(pdf, QPageLayout::Landscape);
+    Recorder recorder;
+    QWidget window;
+    const std::vector<std::string> report = Report(200);
+    QVERIFY(B_PrintClick(&window, report, recorder.hooks(printer.get())));
+    if (!poppler_)
+        QSKIP("pdftotext and pdfinfo are not installed");
+    QVERIFY(PdfInfo(pdf, "Pages").toInt() >= 3);
+    // Every line, once and in order, across the pages of the one file. On
+    // pages of table rows alone pdftotext guesses the spacing differently,
+    // so runs of blanks are compared as one.
+    auto words = [](const QStringList& lines) {
+        QStringList kept;
+        for (const QString& line : lines)
+            if (!line.trimmed().isEmpty())
+                kept << line.simplified();
+        return kept;
+    };
+    QCOMPARE(words(PdfLines(pdf)), words(Trimmed(report)));
+}
+
+void TestPrint::narrowPagesWrapLongLines()
+{
+    const QString pdf = dir_.filePath("narrow.pdf");
+    auto printer = PdfPrinter(pdf, QPageLayout::Portrait, QPageSize::A5);
+    Recorder recorder;
+    recorder.choosesNothing = true;
+    QWidget window;
+    const std::vector<std::string> report = Report(1);
+    QVERIFY(B_PrintClick(&window, report, recorder.hooks(printer.get())));
+    if (!poppler_)
+        QSKIP("pdftotext and pdfinfo are not installed");
+    const QStringList printed = PdfLines(pdf);
+    const QString top = QString::fromStdString(report[3]);
+    QCOMPARE(top.size(), 114);
+    // The top border does not fit: it continues on the next printed line,
+    // and nothing of it is lost.
+    QVERIFY(!printed.join('\n').contains(top));
+    bool found = false;
+    for (qsizetype i = 0; i + 1 < printed.size() && !found; ++i)
+        found = printed[i].trimmed().size() < top.size() &&
+                printed[i].trimmed() + printed[i + 1].trimmed() == top;
+    QVERIFY(found);
+}
+
+void TestPrint::printingTwicePrintsTheSameReport()
+{
+    QWidget window;
+    Recorder recorder;
+    const std::vector<std::string> report = Report(5);
+    const QString first = dir_.filePath("first.pdf");
+    const QString second = dir_.filePath("second.pdf");
+    auto printer = PdfPrinter(first, QPageLayout::Landscape);
+    QVERIFY(B_PrintClick(&window, report, recorder.hooks(printer.get())));
+    QVERIFY(Surface(window)->isEmpty());
+    printer->setOutputFileName(second);
+    QVERIFY(B_PrintClick(&window, report, recorder.hooks(printer.get())));
+    QVERIFY(Surface(window)->isEmpty());
+    QCOMPARE(window.findChildren<QTextDocument*>().size(), 1);
+    if (!poppler_)
+        QSKIP("pdftotext and pdfinfo are not installed");
+    const QStringList a = PdfLines(first);
+    QCOMPARE(PdfLines(second), a);
+    QCOMPARE(a.filter("Report generated by Vantor Kestrune").size(), 1);
+}
+
+void TestPrint::printerErrorIsReported()
+{
+    QWidget window;
+    Recorder recorder;
+    auto printer = PdfPrinter(dir_.filePath("no such folder/report.pdf"), QPageLayout::Landscape);
+    QVERIFY(!B_PrintClick(&window, Report(2), recorder.hooks(printer.get())));
+    QCOMPARE(recorder.errors.size(), 1);
+    QVERIFY(recorder.errors.first().contains("print"));
+    // The surface is emptied after a failed attempt too, so the next print
+    // holds just its own report.
+    QVERIFY(Surface(window)->isEmpty());
+    const QString pdf = dir_.filePath("after-error.pdf");
+    printer->setOutputFileName(pdf);
+    QVERIFY(B_PrintClick(&window, Report(2), recorder.hooks(printer.get())));
+    QCOMPARE(recorder.errors.size(), 1);
+    if (!poppler_)
+        QSKIP("pdftotext and pdfinfo are not installed");
+    QCOMPARE(Unindented(PdfLines(pdf)), Trimmed(Report(2)));
+}
+
+void TestPrint::surfaceHoldsTheLinesInTheReportFont()
+{
+    const QFont font = ReportPrintFont();
+    QCOMPARE(font.families().value(0), QString("Courier New"));
+    QVERIFY(font.families().contains("DejaVu Sans Mono"));
+    QCOMPARE(font.pointSize(), 8);
+    QVERIFY(QFontInfo(font).fixedPitch());
+
+    QTextDocument surface;
+    const std::vector<std::string> lines{"one", " ", "caf\xE9 \xF1 \x80", ""};
+    FillPrintSurface(surface, lines);
+    QCOMPARE(surface.blockCount(), 4);
+    QCOMPARE(surface.findBlockByNumber(0).text(), QString("one"));
+    QCOMPARE(surface.findBlockByNumber(1).text(), QString(" "));
+    QCOMPARE(surface.findBlockByNumber(2).text(), QString::fromUtf8("caf\u00e9 \u00f1 \u20ac"));
+    QCOMPARE(surface.findBlockByNumber(3).text(), QString());
+    QCOMPARE(surface.defaultFont(), font);
+    QCOMPARE(surface.defaultTextOption().wrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+QTEST_MAIN(TestPrint)
+#include "tst_print.moc"
