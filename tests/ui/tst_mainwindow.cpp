@@ -3,10 +3,13 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QEnterEvent>
+#include <QFileInfo>
 #include <QFile>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -180,6 +183,74 @@ private slots:
         QCOMPARE(window->changeGrid().rowCount(), 2);
         QVERIFY(Find<QPushButton>(*window, "ExportButton")->isEnabled());
         QVERIFY(Find<QPushButton>(*window, "B_Print")->isEnabled());
+    }
+
+    void exportWritesTheReportOfTheGrid_data() {
+        QTest::addColumn<QString>("compareAgainst");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("defaults") << "Defs" << "Changes made from defaults for Big.Tanks.vnt are :" << true;
+        // Nothing is compared in this mode; the report has the header and no rows.
+        QTest::newRow("last saved") << "LS" << "Changes Since Last Save for Big.Tanks.vnt are :" << false;
+    }
+    void exportWritesTheReportOfTheGrid() {
+        QFETCH(QString, compareAgainst);
+        QFETCH(QString, header);
+        QFETCH(bool, listed);
+        OptionsStore::set(QStringLiteral("CompAgainst"), compareAgainst);
+        SettingsRecord record = testing::DefaultRecord();
+        testing::SetField(record, "CrateSettings", 0, "CrateMinimum", 4);
+        testing::SetText(record, "Header", 0, "FileDescription", "Fast tanks");
+        const QString path = files_->filePath(QStringLiteral("Big.Tanks.vnt"));
+        testing::WriteFile(QFile::encodeName(path).toStdString(), testing::Bytes(record));
+        const QString out = files_->filePath(QStringLiteral("report.txt"));
+
+        DialogLog log;
+        WindowHooks hooks = RecordingHooks(log);
+        QString proposed;
+        hooks.exportHooks.saveDialog = [&](QWidget*, const QString& proposal) {
+            proposed = proposal;
+            return out;
+        };
+        TChangesFrm window({path}, hooks);
+        showWindow(window);
+        QCOMPARE(Find<QPushButton>(window, "ExportButton")->isEnabled(), listed);
+        window.ExportButtonClick();
+        QCOMPARE(proposed, QStringLiteral("Big.Tanks.txt"));
+
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.value(0), header.toLatin1() + '\r');
+        QCOMPARE(lines.value(1), QByteArray("File description : Fast tanks\r"));
+        const QByteArray row("|    Crate Minimum              |4                              | up from        |1                              |\r");
+        QCOMPARE(lines.contains(row), listed);
+    }
+
+    void printSendsTheSameReportToThePrinter() {
+        const QString path = WriteSettingsFile(*files_, QStringLiteral("Tanks.vnt"), {{"CrateSettings", 0, "CrateMinimum", 4}});
+        const QString pdf = files_->filePath(QStringLiteral("report.pdf"));
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        DialogLog log;
+        WindowHooks hooks = RecordingHooks(log);
+        hooks.printHooks.printer = &printer;
+        TChangesFrm window({path}, hooks);
+        showWindow(window);
+        Find<QPushButton>(window, "B_Print")->click();
+        QCOMPARE(log.events, (std::vector<QString>{
+                                 QStringLiteral("notice:For the report to appear correctly, you must select Landscape "
+                                                "Orientaion for your printer."),
+                                 QStringLiteral("pagesetup")}));
+        QVERIFY(QFileInfo(pdf).size() > 0);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        if (!text.waitForFinished(10000) || text.exitCode() != 0)
+            QSKIP("pdftotext is not available to read the printout back");
+        const QByteArray printed = text.readAllStandardOutput();
+        QVERIFY2(printed.contains("Changes made from defaults for Tanks.vnt are :"), printed.constData());
+        QVERIFY(printed.contains("Crate Minimum"));
     }
 
     void compareInLastSavedModeLeavesTheGridAlone() {
