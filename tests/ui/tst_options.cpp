@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -132,6 +133,19 @@ private slots:
         QCOMPARE(FlagText(false), QStringLiteral("0"));
         QCOMPARE(CompareText(CompareMode::Defaults), QStringLiteral("Defs"));
         QCOMPARE(CompareText(CompareMode::LastSaved), QStringLiteral("LS"));
+    }
+
+    void numbersIgnoreTheLocale() {
+        // A window adopts the user's locale; stored colours must not.
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QString text = ColourText(16711680);
+        const ColourValue parsed = ParseColourText(QStringLiteral("16.711.680"), Fallback);
+        const ColourValue plain = ParseColourText(QStringLiteral("16711680"), Fallback);
+        QLocale::setDefault(before);
+        QCOMPARE(text, QStringLiteral("16711680"));
+        QCOMPARE(parsed, Fallback);
+        QCOMPARE(plain, 16711680);
     }
 
     // --- the store ---------------------------------------------------------
