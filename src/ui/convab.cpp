@@ -125,6 +125,10 @@ TConverterAbout::TConverterAbout(QWidget* parent, const QString& versionText, co
         Anim->setClip(AviClip{});
         Anim->hide();
         L_AnimCaption->setText(ProgramTitle);
+    } else {
+        // The caption is wider than the 89 x 57 clip and would peek out to
+        // its right ("or" of "Vantor"); behind a playing clip it stays unseen.
+        L_AnimCaption->hide();
     }
 
     OKButton = new QPushButton(QStringLiteral("&OK"), this);

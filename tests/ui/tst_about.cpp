@@ -136,6 +136,7 @@ void TestAbout::contentsAndGeometry()
     auto* caption = Child<QLabel>(&about, "L_AnimCaption");
     QCOMPARE(caption->geometry(), QRect(98, 155, 153, 57));
     QCOMPARE(caption->text(), QString("Vantor"));
+    QVERIFY(!caption->isVisibleTo(&about)); // hidden behind the playing clip
 
     auto* ok = Child<QPushButton>(&about, "OKButton");
     QCOMPARE(ok->text(), QString("&OK"));
@@ -241,6 +242,7 @@ void TestAbout::missingOrBrokenClipShowsTheTitle()
     TConverterAbout about(nullptr, "1.3.0.1", path);
     about.setAttribute(Qt::WA_DeleteOnClose, false);
     QCOMPARE(Child<QLabel>(&about, "L_AnimCaption")->text(), QString("Vantor Kestrune"));
+    QVERIFY(Child<QLabel>(&about, "L_AnimCaption")->isVisibleTo(&about));
     QVERIFY(!about.clipPlaying());
     QVERIFY(!Child<TAviPlayer>(&about, "Anim")->isVisibleTo(&about));
 }
