@@ -74,7 +74,18 @@ QFrame* MakeBevel(QWidget* parent, QFrame::Shape shape, const QRect& geometry)
 
 QString DefaultClipPath()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("vt.dat"));
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const QString beside = programFolder.filePath(QStringLiteral("vt.dat"));
+#ifdef KESTRUNE_INSTALLED_CLIP_DIR
+    // An installed program finds the clip in the shared data folder.
+    if (!QFileInfo::exists(beside)) {
+        const QString installed =
+            QDir::cleanPath(programFolder.filePath(QStringLiteral(KESTRUNE_INSTALLED_CLIP_DIR "/vt.dat")));
+        if (QFileInfo::exists(installed))
+            return installed;
+    }
+#endif
+    return beside;
 }
 
 TConverterAbout::TConverterAbout(QWidget* parent, const QString& versionText, const QString& clipPath)

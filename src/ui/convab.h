@@ -15,7 +15,8 @@ namespace kestrune {
 
 class TAviPlayer;
 
-// "vt.dat" in the program's folder.
+// "vt.dat" in the program's folder or, for an installed program, in its
+// shared data folder (share/kestrune beside bin).
 QString DefaultClipPath();
 
 // Each showing is a new window that deletes itself when it closes:

@@ -7,7 +7,10 @@
 
 #include "../../tools/ClipWriter.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -75,6 +78,7 @@ private slots:
     void otherCloseRequestsCloseAtOnce();
     void eachShowingIsANewWindow();
     void modalShowingReturnsAfterTheEffect();
+    void clipIsLookedForBesideTheProgramThenInSharedData();
     void versionText_data();
     void versionText();
     void versionLookupAsksForFileVersionIn080904E4();
@@ -350,6 +354,26 @@ void TestAbout::modalShowingReturnsAfterTheEffect()
     about->exec();
     QVERIFY(about.isNull());
     QCOMPARE(stepsSeen, 34);
+}
+
+void TestAbout::clipIsLookedForBesideTheProgramThenInSharedData()
+{
+    const QDir program(QCoreApplication::applicationDirPath());
+    const QString beside = program.filePath("vt.dat");
+    const QString shared = QDir::cleanPath(program.filePath("../share/kestrune/vt.dat"));
+    QVERIFY2(!QFileInfo::exists(beside) && !QFileInfo::exists(shared), "leftover clip files");
+    QCOMPARE(DefaultClipPath(), beside);
+
+    QVERIFY(QDir().mkpath(QFileInfo(shared).path()));
+    QVERIFY(QFile::copy(clip_, shared));
+    const QString installed = DefaultClipPath();
+    QVERIFY(QFile::copy(clip_, beside));
+    const QString besideWins = DefaultClipPath();
+    QFile::remove(beside);
+    QFile::remove(shared);
+    QDir().rmpath(QFileInfo(shared).path());
+    QCOMPARE(installed, shared);
+    QCOMPARE(besideWins, beside);
 }
 
 void TestAbout::versionText_data()
