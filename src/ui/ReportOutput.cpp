@@ -197,7 +197,10 @@ bool PrintSurfaceToPrinter(QTextDocument& surface, QPrinter& printer, QString* e
         return false;
     };
     printer.setDocName(QString::fromLatin1(PrintDocumentName));
-    if (!printer.isValid())
+    // Without a print system Qt falls back to PDF output, which needs a file.
+    const bool noDestination = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName().isEmpty()
+                                                                             : printer.printerName().isEmpty();
+    if (!printer.isValid() || noDestination)
         return fail(QStringLiteral("No printer is available to print the report."));
 
     QPainter painter;

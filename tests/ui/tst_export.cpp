@@ -6,7 +6,10 @@
 #include "report/GenDiffs.h"
 #include "report/TextReport.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -125,6 +128,7 @@ private slots:
     void failedWriteKeepsTheEarlierFile_data();
     void failedWriteKeepsTheEarlierFile();
     void exportReplacesALongerFile();
+    void theProgramsSaveDialog();
 };
 
 void TestExport::exportWritesTheReportFixture()
@@ -302,6 +306,43 @@ void TestExport::exportReplacesALongerFile()
     QCOMPARE(ReadAll(target), JoinedWithCrLf(lines));
     QVERIFY(WriteExportFile(target, {}, &error));
     QCOMPARE(ReadAll(target), QByteArray());
+}
+
+void TestExport::theProgramsSaveDialog()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const ExportHooks hooks = DefaultExportHooks();
+    QStringList seen;
+    auto answer = [&](bool accept) {
+        QTimer::singleShot(0, [&seen, &dir, accept] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                seen << "no dialog";
+                return;
+            }
+            seen << dialog->nameFilters().join(";;") << dialog->defaultSuffix()
+                 << QString::number(dialog->acceptMode() == QFileDialog::AcceptSave)
+                 << QString::number(dialog->testOption(QFileDialog::DontConfirmOverwrite))
+                 << QFileInfo(dialog->selectedFiles().value(0)).fileName();
+            if (accept) {
+                dialog->selectFile(dir.filePath("Typed"));
+                QMetaObject::invokeMethod(dialog, "accept");
+            } else {
+                dialog->reject();
+            }
+        });
+    };
+    answer(true);
+    const QString chosen = hooks.saveDialog(nullptr, "Tanks.txt");
+    QCOMPARE(seen, (QStringList{"Text File (*.txt);;All Files (*)", "txt", "1", "0", "Tanks.txt"}));
+    // A name typed without an extension gets ".txt".
+    QCOMPARE(chosen, dir.filePath("Typed.txt"));
+
+    seen.clear();
+    answer(false);
+    QCOMPARE(hooks.saveDialog(nullptr, ".txt"), QString());
+    QCOMPARE(seen.value(4), QString(".txt"));
 }
 
 QTEST_MAIN(TestExport)

@@ -6,7 +6,11 @@
 #include "report/GenDiffs.h"
 #include "report/TextReport.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QTimer>
 #include <QFontInfo>
 #include <QPrinter>
 #include <QProcess>
@@ -159,7 +163,9 @@ private slots:
     void narrowPagesWrapLongLines();
     void printingTwicePrintsTheSameReport();
     void printerErrorIsReported();
+    void noPrinterIsReported();
     void surfaceHoldsTheLinesInTheReportFont();
+    void theProgramsDialogsComeBeforePrinting();
 
 private:
     QTemporaryDir dir_;
@@ -302,6 +308,16 @@ void TestPrint::printerErrorIsReported()
     QCOMPARE(Unindented(PdfLines(pdf)), Trimmed(Report(2)));
 }
 
+void TestPrint::noPrinterIsReported()
+{
+    QWidget window;
+    Recorder recorder;
+    auto printer = PdfPrinter(QString(), QPageLayout::Landscape); // a PDF printer with nowhere to write
+    QVERIFY(!B_PrintClick(&window, Report(2), recorder.hooks(printer.get())));
+    QCOMPARE(recorder.errors, QStringList{"No printer is available to print the report."});
+    QVERIFY(Surface(window)->isEmpty());
+}
+
 void TestPrint::surfaceHoldsTheLinesInTheReportFont()
 {
     const QFont font = ReportPrintFont();
@@ -320,6 +336,41 @@ void TestPrint::surfaceHoldsTheLinesInTheReportFont()
     QCOMPARE(surface.findBlockByNumber(3).text(), QString());
     QCOMPARE(surface.defaultFont(), font);
     QCOMPARE(surface.defaultTextOption().wrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+void TestPrint::theProgramsDialogsComeBeforePrinting()
+{
+    // The real notice box and page-setup dialog, answered as they appear;
+    // only the printer is a PDF file.
+    const QString pdf = dir_.filePath("defaults.pdf");
+    auto printer = PdfPrinter(pdf, QPageLayout::Landscape);
+    PrintHooks hooks = DefaultPrintHooks();
+    hooks.printer = printer.get();
+    QStringList seen;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&seen] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen << "box:" + box->windowTitle() + "|" + box->text() + "|" +
+                        QString::number(box->icon() == QMessageBox::NoIcon) + "|" +
+                        QString::number(box->standardButtons() == QMessageBox::Ok);
+            box->accept();
+        } else if (auto* setup = qobject_cast<QPageSetupDialog*>(modal)) {
+            seen << "pageSetup";
+            setup->reject(); // cancelled: printing goes ahead all the same
+        }
+    });
+    answer.start(20);
+    QWidget window;
+    QVERIFY(B_PrintClick(&window, Report(1), hooks));
+    answer.stop();
+    QCOMPARE(seen, (QStringList{"box:Vantor Kestrune|For the report to appear correctly, you must select Landscape "
+                                "Orientaion for your printer.|1|1",
+                                "pageSetup"}));
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    if (!poppler_)
+        QSKIP("pdftotext and pdfinfo are not installed");
+    QCOMPARE(Unindented(PdfLines(pdf)), Trimmed(Report(1)));
 }
 
 QTEST_MAIN(TestPrint)
