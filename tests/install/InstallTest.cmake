@@ -1,0 +1,43 @@
+# Installs the build into a fresh prefix and runs both programs from there.
+# Called with -DBUILD_DIR=... -DPREFIX=... -DEXAMPLE=... [-DWITH_UI=ON]
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed (${rc}):\n${out}\n${err}")
+endif()
+
+set(expected
+  bin/kestrune-report
+  share/man/man1/kestrune-report.1
+  share/doc/Kestrune/examples/BigTanks.vnt)
+if(WITH_UI)
+  list(APPEND expected
+    bin/kestrune
+    share/kestrune/vt.dat
+    share/applications/kestrune.desktop
+    share/icons/hicolor/scalable/apps/kestrune.svg)
+endif()
+foreach(f ${expected})
+  if(NOT EXISTS ${PREFIX}/${f})
+    message(FATAL_ERROR "not installed: ${f}")
+  endif()
+endforeach()
+
+function(expect_output program args want_rc want_out)
+  execute_process(COMMAND ${PREFIX}/bin/${program} ${args}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL want_rc)
+    message(FATAL_ERROR "${program} ${args}: exit ${rc}, expected ${want_rc}\n${out}\n${err}")
+  endif()
+  string(FIND "${out}" "${want_out}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${program} ${args}: output lacks '${want_out}':\n${out}")
+  endif()
+endfunction()
+
+expect_output(kestrune-report "--version" 0 "kestrune-report 1.3.0.1")
+expect_output(kestrune-report "${EXAMPLE}" 1 "Changes made from defaults for BigTanks.vnt are :")
+if(WITH_UI)
+  expect_output(kestrune "--version" 0 "kestrune 1.3.0.1")
+endif()
