@@ -1,23 +1,33 @@
-// kestrune-report: the change report of a settings file for scripts and
-// machines without a display. Loads FILE the way the window does, compares
-// it with the default rules (or with OLD) and writes the exported text
-// report, or the same rows as CSV or JSON.
+// kestrune-report: the change report of settings files for scripts and
+// machines without a display. Loads each FILE the way the window does,
+// compares it with the default rules (or with OLD) and writes the exported
+// text report, or the same rows as CSV or JSON.
 //
 // Exit status follows diff and cmp: 0 no differences, 1 differences,
 // 2 trouble (a file missing or refused, a short read, a bad option, output
-// that could not be written).
+// that could not be written). With several FILEs the highest status of any
+// of them is the status of the run.
+//
+// A batch of thousands of files is one process, so the per-file path keeps
+// its work to the file itself: OLD is read once, the defaults image the
+// loader starts from is built once, and the grid, the defaults record, the
+// report lines and the output buffer are reused from file to file. Output
+// leaves in large chunks.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "files/Fileconvert.h"
@@ -38,9 +48,9 @@ constexpr int ExitTrouble = 2;
 constexpr std::string_view ProgramName = "kestrune-report";
 
 constexpr std::string_view UsageText =
-    "Usage: kestrune-report [--against OLD] [--arrows] [--format text|csv|json] [-o OUT] [-q] FILE\n"
+    "Usage: kestrune-report [--against OLD] [--arrows] [--format text|csv|json] [-o OUT] [-q] FILE...\n"
     "\n"
-    "Lists every setting of the Vantor settings file FILE that differs from the\n"
+    "Lists every setting of each Vantor settings file FILE that differs from the\n"
     "default rules of Red Alert, or from the settings file OLD.\n"
     "\n"
     "Options:\n"
@@ -54,7 +64,19 @@ constexpr std::string_view UsageText =
     "  -h, --help       show this help and exit\n"
     "  --version        show the version and exit\n"
     "\n"
-    "Exit status: 0 no differences, 1 differences, 2 trouble.\n";
+    "Several FILEs are reported one after another in the order given, each as it\n"
+    "would be on its own: the text reports follow one another; csv gains a first\n"
+    "column \"file\" holding FILE as given; json becomes an array of the one-file\n"
+    "objects. A FILE that is missing, of a version that cannot be read, or of\n"
+    "version 5 and short has its message on standard error and no report (no\n"
+    "text, no csv rows, no json object); the other FILEs are still reported.\n"
+    "OLD is read once, after the first FILE that could be read. When no FILE can\n"
+    "be reported, or OLD cannot be read, nothing is written.\n"
+    "\n"
+    "Exit status: the highest over all FILEs of 0 no differences, 1 differences,\n"
+    "2 trouble: a FILE without a report, or a FILE or OLD of version 6 that is\n"
+    "short (its report is still written). A bad option, a missing or refused OLD,\n"
+    "or output that cannot be written: 2, and OUT is left as it was.\n";
 
 enum class Format { Text, Csv, Json };
 
@@ -66,13 +88,12 @@ struct Options {
     bool quiet = false;
     bool help = false;
     bool version = false;
-    std::string file;
+    std::vector<std::string> files;
     std::string error; // the first problem with the command line
 };
 
 Options ParseOptions(int argc, char** argv) {
     Options o;
-    bool haveFile = false;
     bool optionsEnded = false;
     auto fail = [&o](std::string text) {
         if (o.error.empty()) o.error = std::move(text);
@@ -92,9 +113,7 @@ Options ParseOptions(int argc, char** argv) {
                                    arg[name.size()] == '=');
         };
         if (optionsEnded || arg == "-" || !arg.starts_with("-")) {
-            if (haveFile) fail("more than one FILE given");
-            o.file = std::string(arg);
-            haveFile = true;
+            o.files.emplace_back(arg);
         } else if (arg == "--") {
             optionsEnded = true;
         } else if (arg == "-h" || arg == "--help") {
@@ -120,7 +139,7 @@ Options ParseOptions(int argc, char** argv) {
             fail("unknown option '" + std::string(arg) + "'");
         }
     }
-    if (!haveFile) fail("no FILE given");
+    if (o.files.empty()) fail("no FILE given");
     return o;
 }
 
@@ -131,87 +150,58 @@ public:
     void plain(std::string_view text) override { write(text); }
     void information(std::string_view text, int) override { write(text); }
     void warning(std::string_view text, int) override { write(text); }
+    // Text and line end leave in one write: a long batch may print
+    // thousands of messages, and each goes out in one piece.
     void write(std::string_view text) {
         if (quiet_) return;
-        std::fwrite(text.data(), 1, text.size(), stderr);
-        std::fputc('\n', stderr);
+        line_.assign(text);
+        line_.push_back('\n');
+        std::fwrite(line_.data(), 1, line_.size(), stderr);
         std::fflush(stderr);
     }
 
 private:
     bool quiet_;
+    std::string line_;
 };
-
-struct LoadedFile {
-    SettingsRecord record;
-    std::string name;
-    LoadOutcome outcome;
-};
-
-// As the window loads: a defaults record first, then the file over it.
-LoadedFile Load(const std::string& path, MessageSink& messages) {
-    LoadedFile f{SettingsRecord{}, {}, LoadOutcome::NotFound};
-    SetDefaultSettings(f.record);
-    f.outcome = LoadFile(f.record, f.name, path, messages);
-    return f;
-}
 
 bool Usable(LoadOutcome outcome) {
     return outcome == LoadOutcome::Loaded || outcome == LoadOutcome::Converted ||
            outcome == LoadOutcome::LoadedWithError;
 }
 
-// One value row of the grid with the headings it stands under.
-struct ValueRow {
-    std::string category, object, setting, newValue, relation, oldValue;
+struct LoadedFile {
+    SettingsRecord record;
+    std::string name;
+    LoadOutcome outcome = LoadOutcome::NotFound;
 };
 
-std::vector<ValueRow> ValueRows(const ChangeGrid& grid) {
-    constexpr std::string_view SubHeadingStart = "!- ";
-    constexpr std::string_view Indent = "    ";
-    std::vector<ValueRow> rows;
-    std::string category, object;
-    for (int r = 1; r <= grid.ChangeRowCount; ++r) {
-        std::string_view setting = grid.cell(0, r);
-        if (setting.starts_with(SubHeadingStart)) {
-            object = setting.substr(SubHeadingStart.size());
-            continue;
-        }
-        if (setting.starts_with("!")) {
-            category = setting.substr(1);
-            object.clear();
-            continue;
-        }
-        if (setting.starts_with(Indent)) setting.remove_prefix(Indent.size());
-        if (setting.ends_with(' ')) setting.remove_suffix(1);
-        const std::string& relation = grid.cell(2, r);
-        ValueRow row{category, object, std::string(setting), grid.cell(1, r), {}, grid.cell(3, r)};
-        row.relation = relation == grid.UpRelation ? "up" : relation == grid.DownRelation ? "down" : "changed";
-        rows.push_back(std::move(row));
-    }
-    return rows;
+// As the window loads: a defaults record first, then the file over it.
+// `start` is that defaults record, built once; only its time stamp differs
+// from one built afresh, and no report shows the time stamp.
+void Load(LoadedFile& f, const SettingsRecord& start, const std::string& path, MessageSink& messages) {
+    f.record = start;
+    f.outcome = LoadFile(f.record, f.name, path, messages);
 }
 
-std::string CsvField(std::string_view cp1252) {
-    const std::string text = Cp1252ToUtf8(cp1252);
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
-}
+// ---------------------------------------------------------------------------
+// Text encodings of the machine formats
 
-// Line feed line ends: the CSV is for scripts on the same machine, and the
-// RFC's CR LF would only be stripped again by most of them.
-std::string CsvReport(const std::vector<ValueRow>& rows) {
-    std::string out = "category,object,setting,new,relation,old\n";
-    for (const ValueRow& r : rows) {
-        out += CsvField(r.category) + ',' + CsvField(r.object) + ',' + CsvField(r.setting) + ',' +
-               CsvField(r.newValue) + ',' + CsvField(r.relation) + ',' + CsvField(r.oldValue) + '\n';
+void AppendUtf8(std::string& out, std::string_view cp1252) {
+    for (char c : cp1252) {
+        if (static_cast<unsigned char>(c) < 0x80) {
+            out.push_back(c);
+            continue;
+        }
+        const char32_t cp = Cp1252ToCodePoint(static_cast<unsigned char>(c));
+        if (cp < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        } else {
+            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        }
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
     }
-    return out;
 }
 
 bool IsUtf8(std::string_view s) {
@@ -239,8 +229,31 @@ bool IsUtf8(std::string_view s) {
     return true;
 }
 
-std::string JsonString(std::string_view utf8) {
-    std::string out = "\"";
+// Paths come from the command line: UTF-8 on any sane system, but a name
+// made elsewhere may hold code page 1252 bytes, which are converted so the
+// document stays valid UTF-8.
+std::string PathUtf8(std::string_view path) {
+    if (IsUtf8(path)) return std::string(path);
+    std::string out;
+    AppendUtf8(out, path);
+    return out;
+}
+
+void AppendCsvField(std::string& out, std::string_view utf8) {
+    if (utf8.find_first_of(",\"\r\n") == std::string_view::npos) {
+        out.append(utf8);
+        return;
+    }
+    out.push_back('"');
+    for (char c : utf8) {
+        if (c == '"') out.push_back('"');
+        out.push_back(c);
+    }
+    out.push_back('"');
+}
+
+void AppendJsonString(std::string& out, std::string_view utf8) {
+    out.push_back('"');
     for (char ch : utf8) {
         const auto c = static_cast<unsigned char>(ch);
         switch (c) {
@@ -262,44 +275,116 @@ std::string JsonString(std::string_view utf8) {
             }
         }
     }
-    return out + '"';
+    out.push_back('"');
 }
 
-// Paths come from the command line: UTF-8 on any sane system, but a name
-// made elsewhere may hold code page 1252 bytes, which are converted so the
-// document stays valid UTF-8.
-std::string JsonPath(std::string_view path) { return JsonString(IsUtf8(path) ? std::string(path) : Cp1252ToUtf8(path)); }
+// ---------------------------------------------------------------------------
+// The value rows of a grid, with the headings they stand under
 
-std::string JsonReport(const std::vector<ValueRow>& rows, const std::string& file,
-                       const std::optional<std::string>& against) {
-    std::string out = "{\n  \"file\": " + JsonPath(file) + ",\n  \"against\": " +
-                      (against ? JsonPath(*against) : std::string("null")) + ",\n  \"changes\": [";
-    const char* separator = "\n";
-    for (const ValueRow& r : rows) {
-        out += separator;
-        out += "    {\"category\": " + JsonString(Cp1252ToUtf8(r.category)) +
-               ", \"object\": " + JsonString(Cp1252ToUtf8(r.object)) +
-               ", \"setting\": " + JsonString(Cp1252ToUtf8(r.setting)) +
-               ", \"new\": " + JsonString(Cp1252ToUtf8(r.newValue)) +
-               ", \"relation\": " + JsonString(r.relation) +
-               ", \"old\": " + JsonString(Cp1252ToUtf8(r.oldValue)) + "}";
-        separator = ",\n";
+struct ValueRow {
+    std::string_view category, object, setting, newValue, relation, oldValue;
+};
+
+// Calls `visit` for each value row in grid order. The views point into the
+// grid and live as long as it is not written to.
+template <class Visit>
+void ForEachValueRow(const ChangeGrid& grid, Visit&& visit) {
+    constexpr std::string_view SubHeadingStart = "!- ";
+    constexpr std::string_view Indent = "    ";
+    std::string_view category, object;
+    for (int r = 1; r <= grid.ChangeRowCount; ++r) {
+        std::string_view setting = grid.cell(0, r);
+        if (setting.starts_with(SubHeadingStart)) {
+            object = setting.substr(SubHeadingStart.size());
+            continue;
+        }
+        if (setting.starts_with("!")) {
+            category = setting.substr(1);
+            object = {};
+            continue;
+        }
+        if (setting.starts_with(Indent)) setting.remove_prefix(Indent.size());
+        if (setting.ends_with(' ')) setting.remove_suffix(1);
+        const std::string& relation = grid.cell(2, r);
+        const std::string_view word = relation == grid.UpRelation     ? "up"
+                                      : relation == grid.DownRelation ? "down"
+                                                                      : "changed";
+        visit(ValueRow{category, object, setting, grid.cell(1, r), word, grid.cell(3, r)});
     }
-    out += rows.empty() ? "]\n}\n" : "\n  ]\n}\n";
-    return out;
 }
 
-std::string TextReport(const ChangeGrid& grid, const LoadedFile& current, const LoadedFile* against) {
-    std::vector<std::string> lines;
+constexpr std::string_view CsvHeader = "category,object,setting,new,relation,old\n";
+constexpr std::string_view BatchCsvHeader = "file,category,object,setting,new,relation,old\n";
+
+// Line feed line ends: the CSV is for scripts on the same machine, and the
+// RFC's CR LF would only be stripped again by most of them. `fileField` is
+// the already encoded first field of a batch, null for a single file.
+void AppendCsvRows(std::string& out, const ChangeGrid& grid, const std::string* fileField, std::string& scratch) {
+    auto field = [&](std::string_view cp1252) {
+        scratch.clear();
+        AppendUtf8(scratch, cp1252);
+        AppendCsvField(out, scratch);
+    };
+    ForEachValueRow(grid, [&](const ValueRow& r) {
+        if (fileField) out.append(*fileField).push_back(',');
+        field(r.category);
+        out.push_back(',');
+        field(r.object);
+        out.push_back(',');
+        field(r.setting);
+        out.push_back(',');
+        field(r.newValue);
+        out.push_back(',');
+        out.append(r.relation);
+        out.push_back(',');
+        field(r.oldValue);
+        out.push_back('\n');
+    });
+}
+
+// The object of one file, up to its closing brace; the caller ends the line.
+void AppendJsonObject(std::string& out, const ChangeGrid& grid, std::string_view fileJson,
+                      std::string_view againstJson, std::string& scratch) {
+    auto field = [&](std::string_view name, std::string_view cp1252) {
+        out.append(name);
+        scratch.clear();
+        AppendUtf8(scratch, cp1252);
+        AppendJsonString(out, scratch);
+    };
+    out.append("{\n  \"file\": ").append(fileJson);
+    out.append(",\n  \"against\": ").append(againstJson);
+    out.append(",\n  \"changes\": [");
+    std::string_view separator = "\n";
+    ForEachValueRow(grid, [&](const ValueRow& r) {
+        out.append(separator);
+        field("    {\"category\": ", r.category);
+        field(", \"object\": ", r.object);
+        field(", \"setting\": ", r.setting);
+        field(", \"new\": ", r.newValue);
+        out.append(", \"relation\": ");
+        AppendJsonString(out, r.relation);
+        field(", \"old\": ", r.oldValue);
+        out.push_back('}');
+        separator = ",\n";
+    });
+    out.append(grid.ChangeRowCount > 0 ? "\n  ]\n}" : "]\n}");
+}
+
+void AppendTextReport(std::string& out, std::vector<std::string>& lines, const ChangeGrid& grid,
+                      const LoadedFile& current, const LoadedFile* against) {
+    lines.clear();
     CreateTextFile(lines, grid, current.name, CompareMode::Defaults, current.record.FileDescription.view());
     if (against && !lines.empty()) {
-        lines.front() = "Changes made from " + std::string(ExtractFileName(against->name)) + " for " +
-                        std::string(ExtractFileName(current.name)) + " are :";
+        std::string& first = lines.front();
+        first.assign("Changes made from ");
+        first.append(ExtractFileName(against->name)).append(" for ");
+        first.append(ExtractFileName(current.name)).append(" are :");
     }
-    std::string out;
-    for (const std::string& line : lines) out += line + "\r\n";
-    return out;
+    for (const std::string& line : lines) out.append(line).append("\r\n");
 }
+
+// ---------------------------------------------------------------------------
+// Output
 
 // The temporary file of an output in progress, removed if a signal ends
 // the program before it was renamed into place.
@@ -323,35 +408,121 @@ bool WriteAll(int fd, std::string_view data) {
     return true;
 }
 
-// Writes `data` to a temporary file beside `path` and renames it over
-// `path`, so that readers see the old file or the whole new one, never a
-// part.
-bool WriteFileAtomically(const std::string& path, std::string_view data) {
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    if (target.filename().empty()) return false;
-    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    if (temporary.size() >= sizeof g_pendingTemporary) return false;
+// A file that replaces `path` as a whole or not at all: everything goes to
+// a temporary file beside it, which is renamed over `path` once complete,
+// so readers see the old file or the whole new one, never a part.
+class AtomicFile {
+public:
+    explicit AtomicFile(std::string path) : path_(std::move(path)) {}
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+    ~AtomicFile() { abandon(); }
 
-    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) std::signal(s, RemovePendingTemporary);
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) return false;
-    std::memcpy(g_pendingTemporary, temporary.c_str(), temporary.size() + 1);
+    bool write(std::string_view data) {
+        if (failed_ || (fd_ < 0 && !open())) return false;
+        if (!WriteAll(fd_, data)) return fail();
+        return true;
+    }
 
-    const mode_t mask = umask(0);
-    umask(mask);
-    bool ok = fchmod(fd, 0666 & ~mask) == 0 && WriteAll(fd, data) && fsync(fd) == 0;
-    ok = (close(fd) == 0) && ok;
-    ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) unlink(temporary.c_str());
-    g_pendingTemporary[0] = '\0';
-    return ok;
-}
+    bool commit() {
+        if (failed_ || (fd_ < 0 && !open())) return false;
+        bool ok = fsync(fd_) == 0;
+        ok = close(std::exchange(fd_, -1)) == 0 && ok;
+        ok = ok && std::rename(temporary_.c_str(), path_.c_str()) == 0;
+        if (!ok) return fail();
+        temporary_.clear();
+        g_pendingTemporary[0] = '\0';
+        return true;
+    }
+
+private:
+    bool open() {
+        namespace fs = std::filesystem;
+        const fs::path target(path_);
+        if (target.filename().empty()) return fail();
+        const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+        std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+        if (temporary.size() >= sizeof g_pendingTemporary) return fail();
+
+        for (int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) std::signal(s, RemovePendingTemporary);
+        const int fd = mkstemp(temporary.data());
+        if (fd < 0) return fail();
+        fd_ = fd;
+        temporary_ = std::move(temporary);
+        std::memcpy(g_pendingTemporary, temporary_.c_str(), temporary_.size() + 1);
+
+        const mode_t mask = umask(0);
+        umask(mask);
+        if (fchmod(fd_, 0666 & ~mask) != 0) return fail();
+        return true;
+    }
+
+    bool fail() {
+        abandon();
+        failed_ = true;
+        return false;
+    }
+
+    void abandon() {
+        if (fd_ >= 0) close(std::exchange(fd_, -1));
+        if (!temporary_.empty()) {
+            unlink(temporary_.c_str());
+            temporary_.clear();
+            g_pendingTemporary[0] = '\0';
+        }
+    }
+
+    std::string path_;
+    std::string temporary_;
+    int fd_ = -1;
+    bool failed_ = false;
+};
+
+// Where the reports go: standard output or OUT. Reports are appended to
+// buffer() and leave in chunks of at least ChunkSize; OUT is only created
+// once there is something to put in it.
+class Output {
+public:
+    static constexpr std::size_t ChunkSize = std::size_t{1} << 20;
+
+    explicit Output(const std::optional<std::string>& path) {
+        if (path) file_ = std::make_unique<AtomicFile>(*path);
+        // Someone watching a terminal sees each report as it is made.
+        eager_ = !file_ && isatty(STDOUT_FILENO) == 1;
+        buffer_.reserve(ChunkSize + ChunkSize / 4);
+    }
+
+    std::string& buffer() noexcept { return buffer_; }
+
+    // Sends the buffer on when it is full enough; false if that failed.
+    bool pass() {
+        if (buffer_.size() < ChunkSize && !eager_) return true;
+        return send();
+    }
+
+    // Sends the rest and puts OUT in place.
+    bool finish() {
+        if (!send()) return false;
+        return !file_ || file_->commit();
+    }
+
+private:
+    bool send() {
+        const bool ok = file_ ? file_->write(buffer_) : WriteAll(STDOUT_FILENO, buffer_);
+        buffer_.clear();
+        return ok;
+    }
+
+    std::unique_ptr<AtomicFile> file_;
+    std::string buffer_;
+    bool eager_ = false;
+};
 
 bool WriteStandardOutput(std::string_view data) {
     return std::fwrite(data.data(), 1, data.size(), stdout) == data.size() && std::fflush(stdout) == 0;
 }
+
+// ---------------------------------------------------------------------------
 
 int Run(int argc, char** argv) {
     const Options options = ParseOptions(argc, argv);
@@ -368,48 +539,91 @@ int Run(int argc, char** argv) {
         return ExitTrouble;
     }
 
-    const LoadedFile current = Load(options.file, messages);
-    if (!Usable(current.outcome)) return ExitTrouble;
-    std::optional<LoadedFile> against;
-    if (options.against) {
-        against = Load(*options.against, messages);
-        if (!Usable(against->outcome)) return ExitTrouble;
-    }
+    const bool batch = options.files.size() > 1;
+    const bool writing = options.output || !options.quiet;
+    Output output(options.output);
+    std::string& out = output.buffer();
+    auto cannotWrite = [&] {
+        messages.write(options.output ? "Cannot write " + *options.output
+                                      : std::string("Cannot write to standard output"));
+        return ExitTrouble;
+    };
 
-    SettingsRecord defaults;
-    const SettingsRecord* oldRecord = nullptr;
-    if (against) {
-        oldRecord = &against->record;
-    } else {
-        MakeDefaultSettings(defaults, current.record);
-        oldRecord = &defaults;
-    }
+    // Built once: heap records, as three of them would crowd a small stack.
+    auto start = std::make_unique<SettingsRecord>();
+    SetDefaultSettings(*start);
+    auto current = std::make_unique<LoadedFile>();
+    auto defaults = std::make_unique<SettingsRecord>();
+    std::unique_ptr<LoadedFile> against;
+    std::string againstJson;
+    if (options.against) AppendJsonString(againstJson, PathUtf8(*options.against));
+    else againstJson = "null";
 
     ChangeGrid grid;
     grid.writeTitles();
-    GenerateChanges(*oldRecord, current.record, grid, !options.arrows, &messages);
+    std::vector<std::string> lines;
+    std::string scratch, fileText;
 
-    std::string report;
-    switch (options.format) {
-    case Format::Text: report = TextReport(grid, current, against ? &*against : nullptr); break;
-    case Format::Csv: report = CsvReport(ValueRows(grid)); break;
-    case Format::Json: report = JsonReport(ValueRows(grid), options.file, options.against); break;
-    }
-
-    if (options.output) {
-        if (!WriteFileAtomically(*options.output, report)) {
-            messages.write("Cannot write " + *options.output);
-            return ExitTrouble;
+    int status = ExitSame;
+    bool reported = false;
+    for (const std::string& file : options.files) {
+        Load(*current, *start, file, messages);
+        if (!Usable(current->outcome)) {
+            status = ExitTrouble;
+            continue;
         }
-    } else if (!options.quiet && !WriteStandardOutput(report)) {
-        messages.write("Cannot write to standard output");
-        return ExitTrouble;
+        // OLD is read when first needed, so a single FILE keeps the order of
+        // messages it always had, and a batch of unreadable FILEs never
+        // reads it at all.
+        if (options.against && !against) {
+            against = std::make_unique<LoadedFile>();
+            Load(*against, *start, *options.against, messages);
+            if (!Usable(against->outcome)) return ExitTrouble;
+            if (against->outcome == LoadOutcome::LoadedWithError) status = ExitTrouble;
+        }
+
+        const SettingsRecord* oldRecord = nullptr;
+        if (against) {
+            oldRecord = &against->record;
+        } else {
+            MakeDefaultSettings(*defaults, current->record);
+            oldRecord = defaults.get();
+        }
+        GenerateChanges(*oldRecord, current->record, grid, !options.arrows, &messages);
+
+        const int fileStatus = current->outcome == LoadOutcome::LoadedWithError ? ExitTrouble
+                               : grid.ChangeRowCount > 0                        ? ExitDifferent
+                                                                                : ExitSame;
+        status = std::max(status, fileStatus);
+        if (!writing) continue;
+
+        switch (options.format) {
+        case Format::Text:
+            AppendTextReport(out, lines, grid, *current, against.get());
+            break;
+        case Format::Csv:
+            if (!reported) out.append(batch ? BatchCsvHeader : CsvHeader);
+            fileText.clear();
+            if (batch) AppendCsvField(fileText, PathUtf8(file));
+            AppendCsvRows(out, grid, batch ? &fileText : nullptr, scratch);
+            break;
+        case Format::Json:
+            if (batch) out.append(reported ? ",\n" : "[\n");
+            fileText.clear();
+            AppendJsonString(fileText, PathUtf8(file));
+            AppendJsonObject(out, grid, fileText, againstJson, scratch);
+            if (!batch) out.push_back('\n');
+            break;
+        }
+        reported = true;
+        if (!output.pass()) return cannotWrite();
     }
 
-    const bool readError = current.outcome == LoadOutcome::LoadedWithError ||
-                           (against && against->outcome == LoadOutcome::LoadedWithError);
-    if (readError) return ExitTrouble;
-    return grid.ChangeRowCount > 0 ? ExitDifferent : ExitSame;
+    if (writing && reported) {
+        if (batch && options.format == Format::Json) out.append("\n]\n");
+        if (!output.finish()) return cannotWrite();
+    }
+    return status;
 }
 
 } // namespace
