@@ -441,7 +441,11 @@ private:
         const fs::path target(path_);
         if (target.filename().empty()) return fail();
         const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-        std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+        // Appended piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict)
+        // about "." + std::string.
+        std::string hidden(".");
+        hidden.append(target.filename().string()).append(".XXXXXX");
+        std::string temporary = (folder / hidden).string();
         if (temporary.size() >= sizeof g_pendingTemporary) return fail();
 
         for (int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) std::signal(s, RemovePendingTemporary);
