@@ -12,7 +12,9 @@ targets=("$@")
 build=build/fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKESTRUNE_FUZZ=ON -DKESTRUNE_BUILD_TESTS=OFF -DKESTRUNE_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" -j2 --target "${targets[@]}"
+extra=()
+case " ${targets[*]} " in *" fuzz_clip "*) extra+=(kestrune_clip) ;; esac
+cmake --build "$build" -j2 --target "${targets[@]}" "${extra[@]}"
 
 for t in "${targets[@]}"; do
   seeds=("fuzz/seeds/${t#fuzz_}")
