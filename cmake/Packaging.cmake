@@ -24,8 +24,8 @@ set(CPACK_PACKAGE_HOMEPAGE_URL "https://kestrune.org/")
 set(CPACK_GENERATOR "DEB")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "games")
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6printsupport6 (>= 6.4), qt6-qpa-plugins (>= 6.4)")
-# dpkg-shlibdeps adds the C and C++ runtime libraries the binaries link.
+# dpkg-shlibdeps adds the Qt, C and C++ runtime libraries the binaries link;
+# the platform plugins are loaded at run time, so they are named here.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins (>= 6.4)")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 include(CPack)

@@ -10,7 +10,7 @@ endif()
 set(expected
   bin/kestrune-report
   share/man/man1/kestrune-report.1
-  share/doc/Kestrune/examples/BigTanks.vnt)
+  share/doc/kestrune/examples/BigTanks.vnt)
 if(WITH_UI)
   list(APPEND expected
     bin/kestrune
