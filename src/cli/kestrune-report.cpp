@@ -13,15 +13,8 @@
 // loader starts from is built once, and the grid, the defaults record, the
 // report lines and the output buffer are reused from file to file. Output
 // leaves in large chunks.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -30,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "Platform.h"
 #include "files/Fileconvert.h"
 #include "report/Cp1252.h"
 #include "report/GenDiffs.h"
@@ -386,78 +380,52 @@ void AppendTextReport(std::string& out, std::vector<std::string>& lines, const C
 // ---------------------------------------------------------------------------
 // Output
 
-// The temporary file of an output in progress, removed if a signal ends
-// the program before it was renamed into place.
-char g_pendingTemporary[4096];
-
-extern "C" void RemovePendingTemporary(int signal) {
-    if (g_pendingTemporary[0]) unlink(g_pendingTemporary);
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-}
-
-bool WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 // A file that replaces `path` as a whole or not at all: everything goes to
 // a temporary file beside it, which is renamed over `path` once complete,
 // so readers see the old file or the whole new one, never a part.
 class AtomicFile {
 public:
-    explicit AtomicFile(std::string path) : path_(std::move(path)) {}
+    explicit AtomicFile(const std::string& path) : target_(path) {}
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
     ~AtomicFile() { abandon(); }
 
     bool write(std::string_view data) {
         if (failed_ || (fd_ < 0 && !open())) return false;
-        if (!WriteAll(fd_, data)) return fail();
+        if (!platform::WriteAll(fd_, data)) return fail();
         return true;
     }
 
     bool commit() {
         if (failed_ || (fd_ < 0 && !open())) return false;
-        bool ok = fsync(fd_) == 0;
-        ok = close(std::exchange(fd_, -1)) == 0 && ok;
-        ok = ok && std::rename(temporary_.c_str(), path_.c_str()) == 0;
+        bool ok = platform::SyncFile(fd_);
+        ok = platform::CloseFile(std::exchange(fd_, -1)) && ok;
+        ok = ok && platform::MoveOver(temporary_, target_.native());
         if (!ok) return fail();
         temporary_.clear();
-        g_pendingTemporary[0] = '\0';
+        platform::ForgetOnSignal();
         return true;
     }
 
 private:
     bool open() {
         namespace fs = std::filesystem;
-        const fs::path target(path_);
-        if (target.filename().empty()) return fail();
-        const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-        // Appended piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict)
-        // about "." + std::string.
-        std::string hidden(".");
-        hidden.append(target.filename().string()).append(".XXXXXX");
-        std::string temporary = (folder / hidden).string();
-        if (temporary.size() >= sizeof g_pendingTemporary) return fail();
+        if (target_.filename().empty()) return fail();
+        const fs::path folder = target_.parent_path().empty() ? fs::path(".") : target_.parent_path();
+        // Built piece by piece in the system's own characters: g++ 12 at -O3
+        // warns falsely (-Wrestrict) about "." + std::string, and a Windows
+        // name need not fit the narrow code page.
+        platform::NativeString hidden(1, '.');
+        hidden.append(target_.filename().native()).push_back('.');
+        hidden.append(6, 'X');
+        platform::NativeString temporary = (folder / hidden).native();
+        if (temporary.size() >= platform::PendingNameLimit) return fail();
 
-        for (int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) std::signal(s, RemovePendingTemporary);
-        const int fd = mkstemp(temporary.data());
+        const int fd = platform::CreateUniqueFile(temporary);
         if (fd < 0) return fail();
         fd_ = fd;
         temporary_ = std::move(temporary);
-        std::memcpy(g_pendingTemporary, temporary_.c_str(), temporary_.size() + 1);
-
-        const mode_t mask = umask(0);
-        umask(mask);
-        if (fchmod(fd_, 0666 & ~mask) != 0) return fail();
+        platform::RemoveOnSignal(temporary_, fd_);
         return true;
     }
 
@@ -468,16 +436,16 @@ private:
     }
 
     void abandon() {
-        if (fd_ >= 0) close(std::exchange(fd_, -1));
+        if (fd_ >= 0) platform::CloseFile(std::exchange(fd_, -1));
         if (!temporary_.empty()) {
-            unlink(temporary_.c_str());
+            platform::RemoveFile(temporary_);
             temporary_.clear();
-            g_pendingTemporary[0] = '\0';
+            platform::ForgetOnSignal();
         }
     }
 
-    std::string path_;
-    std::string temporary_;
+    std::filesystem::path target_;
+    platform::NativeString temporary_;
     int fd_ = -1;
     bool failed_ = false;
 };
@@ -492,7 +460,7 @@ public:
     explicit Output(const std::optional<std::string>& path) {
         if (path) file_ = std::make_unique<AtomicFile>(*path);
         // Someone watching a terminal sees each report as it is made.
-        eager_ = !file_ && isatty(STDOUT_FILENO) == 1;
+        eager_ = !file_ && platform::IsTerminal(platform::StandardOutput());
         buffer_.reserve(ChunkSize + ChunkSize / 4);
     }
 
@@ -512,7 +480,7 @@ public:
 
 private:
     bool send() {
-        const bool ok = file_ ? file_->write(buffer_) : WriteAll(STDOUT_FILENO, buffer_);
+        const bool ok = file_ ? file_->write(buffer_) : platform::WriteAll(platform::StandardOutput(), buffer_);
         buffer_.clear();
         return ok;
     }

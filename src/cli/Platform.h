@@ -1,0 +1,53 @@
+// The operating-system calls of kestrune-report that standard C++ lacks:
+// descriptors, an exclusive new file, a durable replace and clean-up on a
+// terminating signal. POSIX and Windows variants live side by side in
+// Platform.cpp; nothing else in the tool includes a system header.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace kestrune::platform {
+
+// File names as the system spells them: bytes on POSIX, UTF-16 on Windows.
+using NativeChar = std::filesystem::path::value_type;
+using NativeString = std::filesystem::path::string_type;
+
+// Writes go to standard output through this descriptor. On Windows it is
+// switched to binary mode first, so the CR LF of a text report and the LF
+// of csv and json leave unchanged, as they do on POSIX.
+int StandardOutput();
+
+bool IsTerminal(int fd);
+
+// Writes all of `data`, retrying after interruptions; false on an error.
+bool WriteAll(int fd, std::string_view data);
+
+// Creates a file that did not exist, for writing. `name` ends in six 'X'
+// characters, which are replaced by the characters that made it unique.
+// The file gets the permissions any new file of the user gets. Returns the
+// descriptor, or -1 with `name` unspecified.
+int CreateUniqueFile(NativeString& name);
+
+// Puts the written data on the disk before the file takes another's place.
+bool SyncFile(int fd);
+bool CloseFile(int fd);
+
+// Moves `from` over `to` in one step, replacing `to` when it exists.
+bool MoveOver(const NativeString& from, const NativeString& to);
+bool RemoveFile(const NativeString& name);
+
+// A name of this many characters or more cannot be left for a signal to
+// remove; such a temporary file is refused.
+inline constexpr std::size_t PendingNameLimit = 4096;
+
+// Until ForgetOnSignal, a signal that ends the program (interrupt,
+// termination, and hang-up and broken pipe where the system has them)
+// first removes `name`, a name shorter than PendingNameLimit. Windows
+// cannot remove a file that is still open, so there `fd` is closed first.
+void RemoveOnSignal(const NativeString& name, int fd);
+void ForgetOnSignal();
+
+} // namespace kestrune::platform
