@@ -3,10 +3,14 @@
 // bytes, the current file name and the exact messages.
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <random>
+#else
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <cstdlib>
@@ -90,9 +94,20 @@ ByteVector WithoutTimeStamp(const SettingsRecord& r) {
 class TempDir {
 public:
     TempDir() {
+#ifdef _WIN32
+        // No mkdtemp here; create_directory refuses a folder that exists,
+        // which makes a random name just as much our own.
+        std::random_device random;
+        for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+            const fs::path candidate = fs::temp_directory_path() / ("kestrune-files-" + std::to_string(random()));
+            if (fs::create_directory(candidate)) path_ = candidate;
+        }
+        if (path_.empty()) throw std::runtime_error("no temporary folder");
+#else
         std::string pattern = (fs::temp_directory_path() / "kestrune-files-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         path_ = pattern;
+#endif
     }
     ~TempDir() {
         std::error_code ignored;
@@ -240,7 +255,11 @@ TEST(LoadFile, FolderIsNotFound) {
 }
 
 TEST(LoadFile, DeviceIsNotFound) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no /dev/zero";
+#else
     ExpectNotFoundAndUnchanged(LoadOver("/dev/zero"), "/dev/zero");
+#endif
 }
 
 TEST(LoadFile, EmptyPathIsNotFound) {
@@ -248,6 +267,9 @@ TEST(LoadFile, EmptyPathIsNotFound) {
 }
 
 TEST(LoadFile, FifoIsNotFoundAndNeverBlocks) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no FIFOs (mkfifo)";
+#else
     TempDir dir;
     const std::string path = (dir.path() / "Pipe.vnt").string();
     ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
@@ -262,6 +284,7 @@ TEST(LoadFile, FifoIsNotFoundAndNeverBlocks) {
         FAIL() << "loading a pipe blocked";
     }
     ExpectNotFoundAndUnchanged(loading.get(), path);
+#endif
 }
 
 TEST(LoadFile, LongPathLoadsAndNameKeeps255Characters) {
@@ -365,7 +388,9 @@ INSTANTIATE_TEST_SUITE_P(Files, ReadFileVersionCases,
 TEST(ReadFileVersion, FolderAndDeviceGiveZero) {
     TempDir dir;
     EXPECT_EQ(ReadFileVersion(dir.path().string()), 0);
+#ifndef _WIN32
     EXPECT_EQ(ReadFileVersion("/dev/zero"), 0);
+#endif
 }
 
 TEST(ReadVersion5File, ReadsTheFirst11458Bytes) {
