@@ -14,9 +14,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef _WIN32
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 using namespace kestrune;
 
@@ -89,6 +91,7 @@ struct FakeDialogs {
     }
 };
 
+#ifndef _WIN32
 // Lowers the file size limit for as long as it lives, so writes fail part
 // way through even for a user no folder permission stops.
 class FileSizeLimit {
@@ -111,6 +114,7 @@ private:
     rlimit saved_{};
     void (*previous_)(int) = nullptr;
 };
+#endif
 
 } // namespace
 
@@ -253,6 +257,12 @@ void TestExport::failedWriteKeepsTheEarlierFile_data()
 void TestExport::failedWriteKeepsTheEarlierFile()
 {
     QFETCH(QString, how);
+#ifdef _WIN32
+    // Windows has no per-process file size limit, and a folder's read-only
+    // flag does not stop files being written in it.
+    if (how != "missing")
+        QSKIP("needs POSIX file size limits and folder permissions");
+#endif
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QByteArray earlier("an earlier report\r\n");
@@ -262,20 +272,24 @@ void TestExport::failedWriteKeepsTheEarlierFile()
     } else {
         QVERIFY(WriteAll(target, earlier));
     }
+#ifndef _WIN32
     if (how == "readonly") {
         if (geteuid() == 0)
             QSKIP("folder permissions do not stop the superuser");
         QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
     }
+#endif
 
     FakeDialogs dialogs;
     dialogs.answer = target;
     QString memory;
     bool written = true;
     {
+#ifndef _WIN32
         std::optional<FileSizeLimit> limit;
         if (how == "limit")
             limit.emplace(earlier.size() + 200); // the report is far longer
+#endif
         written = ExportButtonClick(nullptr, TanksReport(), "C:\\Games\\Tanks.vnt", memory, dialogs.hooks());
     }
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
