@@ -41,6 +41,16 @@ QString& LastExportFolder()
     return folder;
 }
 
+// The export dialog asks before it creates a file, as it asks before it
+// replaces one.
+bool ConfirmCreate(QWidget* parent, const QString& title, const QString& path)
+{
+    return QMessageBox::question(parent, title,
+                                 QStringLiteral("%1 does not exist.\nDo you want to create it?")
+                                     .arg(QFileInfo(path).fileName()),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+}
+
 QString RunSaveDialog(QWidget* parent, const QString& proposedName)
 {
     QFileDialog dialog(parent, QStringLiteral("Export"));
@@ -48,18 +58,25 @@ QString RunSaveDialog(QWidget* parent, const QString& proposedName)
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(QString::fromLatin1(ExportFilter));
     dialog.setDefaultSuffix(QString::fromLatin1(ExportDefaultSuffix));
-    // Overwriting asks first (the dialog's default); creating a new file does not.
+    // Replacing a file is confirmed by the dialog itself; creating one is
+    // confirmed below, and "No" goes back to the dialog with the same name.
     const QFileInfo proposal(proposedName);
     if (proposal.isAbsolute())
         dialog.setDirectory(proposal.absolutePath());
     else if (!LastExportFolder().isEmpty())
         dialog.setDirectory(LastExportFolder());
     dialog.selectFile(proposal.fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    const QString chosen = dialog.selectedFiles().constFirst();
-    LastExportFolder() = QFileInfo(chosen).absolutePath();
-    return chosen;
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        const QString chosen = dialog.selectedFiles().constFirst();
+        if (QFileInfo::exists(chosen) || ConfirmCreate(parent, dialog.windowTitle(), chosen)) {
+            LastExportFolder() = QFileInfo(chosen).absolutePath();
+            return chosen;
+        }
+        dialog.setDirectory(QFileInfo(chosen).absolutePath());
+        dialog.selectFile(QFileInfo(chosen).fileName());
+    }
 }
 
 void ShowErrorBox(QWidget* parent, const QString& text)

@@ -30,7 +30,8 @@ bool WriteExportFile(const QString& path, const std::vector<std::string>& lines,
 
 // The dialogs export needs; tests replace them.
 struct ExportHooks {
-    // Returns the chosen path, or an empty text when the user cancels.
+    // Returns the chosen path, or an empty text when the user cancels. The
+    // program's dialog asks before replacing a file and before creating one.
     std::function<QString(QWidget* parent, const QString& proposedName)> saveDialog;
     std::function<void(QWidget* parent, const QString& text)> errorBox;
 };

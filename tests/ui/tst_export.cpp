@@ -9,10 +9,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 #ifndef _WIN32
 #include <csignal>
@@ -116,6 +121,58 @@ private:
 };
 #endif
 
+// Answers the modal dialogs of one export in order as they come up: a save
+// dialog with "save:<name>" (a name in `dir`) or "cancel", a message box
+// with "yes" or "no". `look` sees each one before it is answered.
+class ModalAnswers : public QObject {
+public:
+    ModalAnswers(const QTemporaryDir& dir, QStringList answers, std::function<void(QWidget*)> look)
+        : dir_(dir), answers_(std::move(answers)), look_(std::move(look))
+    {
+        connect(&timer_, &QTimer::timeout, this, &ModalAnswers::answer);
+        timer_.start(10);
+    }
+    bool finished() const { return answers_.isEmpty(); }
+
+private:
+    void answer()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || answers_.isEmpty())
+            return;
+        const QString next = answers_.takeFirst();
+        look_(modal);
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            if (next.startsWith("save:")) {
+                // Queued: the dialog's own question about replacing a file
+                // must find this answerer free again.
+                const QString path = dir_.filePath(next.mid(5));
+                QMetaObject::invokeMethod(
+                    dialog,
+                    [dialog, path] {
+                        // Typed into the name field, as a user would; the
+                        // dialog ignores selectFile() while that field has focus.
+                        if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit"))
+                            name->setText(path);
+                        else
+                            dialog->selectFile(path);
+                        QMetaObject::invokeMethod(dialog, "accept");
+                    },
+                    Qt::QueuedConnection);
+            } else {
+                dialog->reject();
+            }
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            box->button(next == "yes" ? QMessageBox::Yes : QMessageBox::No)->click();
+        }
+    }
+
+    const QTemporaryDir& dir_;
+    QStringList answers_;
+    std::function<void(QWidget*)> look_;
+    QTimer timer_;
+};
+
 } // namespace
 
 class TestExport : public QObject {
@@ -133,6 +190,8 @@ private slots:
     void failedWriteKeepsTheEarlierFile();
     void exportReplacesALongerFile();
     void theProgramsSaveDialog();
+    void saveDialogAsksBeforeCreatingOrReplacing_data();
+    void saveDialogAsksBeforeCreatingOrReplacing();
 };
 
 void TestExport::exportWritesTheReportFixture()
@@ -328,35 +387,71 @@ void TestExport::theProgramsSaveDialog()
     QVERIFY(dir.isValid());
     const ExportHooks hooks = DefaultExportHooks();
     QStringList seen;
-    auto answer = [&](bool accept) {
-        QTimer::singleShot(0, [&seen, &dir, accept] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                seen << "no dialog";
-                return;
-            }
+    ModalAnswers answers(dir, {"save:Typed", "yes"}, [&seen](QWidget* modal) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal))
             seen << dialog->nameFilters().join(";;") << dialog->defaultSuffix()
                  << QString::number(dialog->acceptMode() == QFileDialog::AcceptSave)
                  << QString::number(dialog->testOption(QFileDialog::DontConfirmOverwrite))
                  << QFileInfo(dialog->selectedFiles().value(0)).fileName();
-            if (accept) {
-                dialog->selectFile(dir.filePath("Typed"));
-                QMetaObject::invokeMethod(dialog, "accept");
-            } else {
-                dialog->reject();
-            }
-        });
-    };
-    answer(true);
+    });
     const QString chosen = hooks.saveDialog(nullptr, "Tanks.txt");
     QCOMPARE(seen, (QStringList{"Text File (*.txt);;All Files (*)", "txt", "1", "0", "Tanks.txt"}));
     // A name typed without an extension gets ".txt".
     QCOMPARE(chosen, dir.filePath("Typed.txt"));
+    QVERIFY(answers.finished());
 
     seen.clear();
-    answer(false);
+    ModalAnswers cancel(dir, {"cancel"}, [&seen](QWidget* modal) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal))
+            seen << QFileInfo(dialog->selectedFiles().value(0)).fileName();
+    });
     QCOMPARE(hooks.saveDialog(nullptr, ".txt"), QString());
-    QCOMPARE(seen.value(4), QString(".txt"));
+    QCOMPARE(seen, QStringList{".txt"});
+}
+
+void TestExport::saveDialogAsksBeforeCreatingOrReplacing_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("expectedSeen");
+    QTest::addColumn<bool>("chosen");
+    const QString create = "box:Export|Typed.txt does not exist.\nDo you want to create it?";
+    const QString replace = "box:Export|Typed.txt already exists.\nDo you want to replace it?";
+    QTest::newRow("new file, create it") << false << QStringList{"save:Typed", "yes"}
+                                         << QStringList{"dialog:Tanks.txt", create} << true;
+    // "No" goes back to the dialog, which still holds the typed name.
+    QTest::newRow("new file, not created") << false << QStringList{"save:Typed", "no", "cancel"}
+                                           << QStringList{"dialog:Tanks.txt", create, "dialog:Typed.txt"} << false;
+    QTest::newRow("existing file, replace it") << true << QStringList{"save:Typed", "yes"}
+                                               << QStringList{"dialog:Tanks.txt", replace} << true;
+    QTest::newRow("existing file, kept") << true << QStringList{"save:Typed", "no", "cancel"}
+                                         << QStringList{"dialog:Tanks.txt", replace, "dialog:Typed.txt"} << false;
+}
+
+void TestExport::saveDialogAsksBeforeCreatingOrReplacing()
+{
+    QFETCH(bool, exists);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, expectedSeen);
+    QFETCH(bool, chosen);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString typed = dir.filePath("Typed.txt");
+    if (exists)
+        QVERIFY(WriteAll(typed, "earlier"));
+    QStringList seen;
+    ModalAnswers script(dir, answers, [&seen](QWidget* modal) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal))
+            seen << "dialog:" + QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        else if (auto* box = qobject_cast<QMessageBox*>(modal))
+            seen << "box:" + box->windowTitle() + "|" + box->text();
+    });
+    const QString result = DefaultExportHooks().saveDialog(nullptr, "Tanks.txt");
+    QVERIFY(script.finished());
+    QCOMPARE(seen, expectedSeen);
+    QCOMPARE(result, chosen ? typed : QString());
+    // The dialog only chooses; nothing is written or created by it.
+    QCOMPARE(QFileInfo::exists(typed), exists);
 }
 
 QTEST_MAIN(TestExport)
