@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -100,6 +101,18 @@ public:
 
 private:
     QWidget* window_;
+};
+
+// Menus let the pointer and the arrow keys rest on a disabled item, so its
+// hint reaches the status bar like any other; it still cannot be chosen.
+class MenuStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_Menu_AllowActiveAndDisabled)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
 };
 
 WindowHooks WithDefaults(WindowHooks hooks) {
@@ -372,6 +385,12 @@ void TChangesFrm::buildMenus() {
                             QStringLiteral("See the online help for this window"));
     MnuHelpSep = separator(MnuHelp, "MnuHelpSep");
     MnuHelpAbout = addAction(MnuHelp, "MnuHelpAbout", QStringLiteral("About..."), QString());
+
+    // Made after the menus and owned by the bar, so it outlives every menu.
+    auto* menuStyle = new MenuStyle;
+    menuStyle->setParent(bar);
+    for (QMenu* menu : bar->findChildren<QMenu*>())
+        menu->setStyle(menuStyle);
 
     connect(MnuFileOpen, &QAction::triggered, this, &TChangesFrm::MnuFileOpenClick);
     connect(MnuFileExit, &QAction::triggered, this, &TChangesFrm::CloseButtonClick);

@@ -594,6 +594,32 @@ private slots:
         QCOMPARE(Find<QAction>(window, "MnuCompareDefs")->actionGroup(), Find<QAction>(window, "MnuCompareLS")->actionGroup());
     }
 
+    void disabledMenuItemShowsItsHintWhenHighlighted() {
+        DialogLog log;
+        TChangesFrm window({}, RecordingHooks(log));
+        showWindow(window);
+        auto* status = Find<QStatusBar>(window, "SB_Status");
+        auto* menu = Find<QMenu>(window, "MnuCompareOptions");
+        auto* defaults = Find<QAction>(window, "MnuCompareDefs");
+        auto* lastSaved = Find<QAction>(window, "MnuCompareLS");
+        QVERIFY(!lastSaved->isEnabled());
+        menu->popup(window.mapToGlobal(QPoint(20, 20)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+
+        QTest::mouseMove(menu, menu->actionGeometry(defaults).center());
+        QTRY_COMPARE(status->currentMessage(), defaults->statusTip());
+        // The pointer on the disabled item shows that item's hint.
+        QTest::mouseMove(menu, menu->actionGeometry(lastSaved).center());
+        QTRY_COMPARE(status->currentMessage(),
+                     QStringLiteral("Compare the current settings against the previous version saved on disk."));
+        // Highlighted, it still cannot be chosen.
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(lastSaved).center());
+        QVERIFY(!lastSaved->isChecked());
+        QVERIFY(defaults->isChecked());
+        QCOMPARE(OptionsStore::get(QStringLiteral("CompAgainst")), std::optional<QString>());
+        menu->hide();
+    }
+
     void buttonHintShowsInStatusBarOnly() {
         DialogLog log;
         TChangesFrm window({}, RecordingHooks(log));
