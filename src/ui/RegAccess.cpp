@@ -20,11 +20,23 @@ struct OpenedKey {
     std::unique_ptr<QSettings> settings;
 };
 
+// The registry on Windows. A program that made INI files the default format
+// (the tests do, so they never touch the user's own options) gets the INI
+// file there too.
+bool UseRegistry() {
+#ifdef Q_OS_WIN
+    return QSettings::defaultFormat() == QSettings::NativeFormat;
+#else
+    return false;
+#endif
+}
+
 OpenedKey OpenKey(const QString& key) {
     OpenedKey opened;
-#ifdef Q_OS_WIN
-    opened.settings = std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\") + key, QSettings::NativeFormat);
-#else
+    if (UseRegistry()) {
+        opened.settings = std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\") + key, QSettings::NativeFormat);
+        return opened;
+    }
     // SOFTWARE\Company\Product\Group... becomes the INI file Company/Product.ini
     // with the rest of the path as its group.
     QStringList parts = key.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
@@ -35,7 +47,6 @@ OpenedKey OpenKey(const QString& key) {
     opened.settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, organization, application);
     if (parts.size() > 2)
         opened.settings->beginGroup(parts.mid(2).join(QLatin1Char('/')));
-#endif
     return opened;
 }
 

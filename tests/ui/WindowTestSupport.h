@@ -78,6 +78,12 @@ public:
     // Must run before the first QSettings object exists.
     static void redirectTo(const QString& folder) {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+#ifdef Q_OS_WIN
+        // The program's store is the registry here; with INI files as the
+        // default format it uses this file instead and leaves the user's
+        // own options alone.
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+#endif
     }
     static QString filePath(const QString& folder) { return folder + QStringLiteral("/Quenbury/Vantor.ini"); }
 

@@ -200,6 +200,38 @@ private slots:
         QVERIFY(!written);
     }
 
+    void windowsStoreIsTheRegistry() {
+#ifndef Q_OS_WIN
+        QSKIP("the registry exists only on Windows");
+#endif
+        // A key of its own beside the program's, so the user's options stay
+        // as they were; removed again before anything is checked.
+        const QString parent = QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\Quenbury\\Vantor");
+        const QString keyName = QStringLiteral("Kestrune Options Test");
+        const QString key = QStringLiteral("SOFTWARE\\Quenbury\\Vantor\\") + keyName;
+        QSettings::setDefaultFormat(QSettings::NativeFormat);
+        const bool written = WriteRegString(key, QStringLiteral("Inc"), QStringLiteral("  -5 "));
+        const QString readBack = ReadRegString(key, QStringLiteral("Inc"), QStringLiteral("dflt"));
+        const QString missing = ReadRegString(key, QStringLiteral("Dec"), QStringLiteral("dflt"));
+        QVariant stored;
+        {
+            QSettings registry(parent + QLatin1Char('\\') + keyName, QSettings::NativeFormat);
+            stored = registry.value(QStringLiteral("Inc"));
+        }
+        {
+            QSettings registry(parent, QSettings::NativeFormat);
+            registry.remove(keyName);
+        }
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+
+        QVERIFY(written);
+        QCOMPARE(readBack, QStringLiteral("  -5 "));
+        QCOMPARE(missing, QStringLiteral("dflt"));
+        QCOMPARE(stored.typeId(), int(QMetaType::QString));
+        QCOMPARE(stored.toString(), QStringLiteral("  -5 "));
+        QVERIFY(!QFile::exists(iniPath()));
+    }
+
     // --- reading at start --------------------------------------------------
 
     void firstRunUsesTheDefaults() {
