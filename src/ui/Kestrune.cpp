@@ -9,10 +9,12 @@
 #include <QFileDialog>
 #include <QFrame>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QStyle>
@@ -296,6 +298,9 @@ void TChangesFrm::buildWindow() {
 
     ButtonsPanel->installEventFilter(this);
     ChangesBacking->installEventFilter(this);
+    menuBar()->installEventFilter(this);
+    for (QPushButton* button : {HelpButton, ExportButton, B_Print, B_Compare, CloseButton})
+        button->installEventFilter(this);
 
     // The client area (below the menu bar) is 582 x 256.
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
@@ -566,7 +571,26 @@ bool TChangesFrm::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
+QPushButton* TChangesFrm::buttonWithAccessKey(const QKeySequence& key) const {
+    for (QPushButton* button : {HelpButton, ExportButton, B_Print, B_Compare, CloseButton})
+        if (button->isEnabled() && button->isVisible() && QKeySequence::mnemonic(button->text()) == key)
+            return button;
+    return nullptr;
+}
+
 bool TChangesFrm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Shortcut) {
+        // An access key shared by a button and the menu bar ("&Help") would
+        // otherwise alternate between focusing the button and opening the
+        // menu; the button takes it, and is pressed.
+        auto* shortcut = static_cast<QShortcutEvent*>(event);
+        if (shortcut->isAmbiguous()) {
+            if (QPushButton* button = buttonWithAccessKey(shortcut->key())) {
+                button->animateClick();
+                return true;
+            }
+        }
+    }
     if (event->type() == QEvent::Resize) {
         if (watched == ButtonsPanel)
             FormResize();

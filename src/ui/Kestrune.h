@@ -19,6 +19,7 @@
 class QAction;
 class QActionGroup;
 class QFrame;
+class QKeySequence;
 class QMenu;
 class QPushButton;
 class QStatusBar;
@@ -122,6 +123,7 @@ private:
     void FormShow();
     void GetSettingsFromRegistry();
     void setColumnWidths(bool verbose);
+    QPushButton* buttonWithAccessKey(const QKeySequence& key) const;
     void changeColour(ColourValue& option, const QString& valueName);
     void repaintGrid();
     void updateTitle();

@@ -2,6 +2,7 @@
 // resizing and the layout of buttons and menus.
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QEnterEvent>
 #include <QFileInfo>
 #include <QFile>
@@ -632,6 +633,30 @@ private slots:
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(button, &leave);
         QCOMPARE(status->currentMessage(), QString());
+    }
+
+    void buttonAccessKeysComeBeforeTheMenuBar() {
+        // "&Help" is the access key of the Help button and of the Help menu;
+        // the button takes it every time, as a window's controls take their
+        // keys before its menu bar does.
+        DialogLog log;
+        TChangesFrm window({}, RecordingHooks(log));
+        showWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        for (std::size_t presses = 1; presses <= 3; ++presses) {
+            QTest::keyClick(&window, Qt::Key_H, Qt::AltModifier);
+            QTRY_COMPARE(log.helpTopics.size(), presses);
+            QCOMPARE(log.helpTopics.back(), 41);
+            QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        }
+        // A key only the menu bar has still opens its menu.
+        QTest::keyClick(&window, Qt::Key_F, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(), Find<QMenu>(window, "MnuFile"));
+        QApplication::activePopupWidget()->close();
+        QCOMPARE(log.helpTopics.size(), std::size_t{3});
+        // And one only a button has presses it.
+        QTest::keyClick(&window, Qt::Key_L, Qt::AltModifier);
+        QTRY_VERIFY(!window.isVisible());
     }
 
     void helpCommandsOpenTopic41AndAboutShowsTheAboutWindow() {
