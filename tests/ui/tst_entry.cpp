@@ -29,6 +29,14 @@ private:
     }
 
 private slots:
+    void initTestCase() {
+#ifdef Q_OS_WIN
+        // kestrune.exe is a windowed program there: its --help and --version
+        // are not meant for a console, and a display is always present.
+        QSKIP("answering without a display is for X11 and Wayland systems");
+#endif
+    }
+
     void programIsBuilt() { QVERIFY2(QFileInfo(programPath()).isExecutable(), qPrintable(programPath())); }
 
     void versionPrintsTheVersion() {
