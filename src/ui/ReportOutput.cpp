@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QTextBlock>
@@ -90,9 +91,18 @@ void ShowNoticeBox(QWidget* parent, const QString& text)
     box.exec();
 }
 
-void RunPageSetup(QWidget* parent, QPrinter& printer)
+// The printer setup: the choice of printer, paper and orientation. The page
+// setup dialogs of Windows and macOS offer all three; Qt's own page setup
+// has no choice of printer, so elsewhere the print dialog stands in, without
+// a page range since every printout holds the whole report.
+void RunPrinterSetup(QWidget* parent, QPrinter& printer)
 {
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
     QPageSetupDialog dialog(&printer, parent);
+#else
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+#endif
     dialog.exec();
 }
 
@@ -279,7 +289,7 @@ bool PrintSurfaceToPrinter(QTextDocument& surface, QPrinter& printer, QString* e
 
 PrintHooks DefaultPrintHooks()
 {
-    return PrintHooks{&ShowNoticeBox, &RunPageSetup, &ShowErrorBox, nullptr};
+    return PrintHooks{&ShowNoticeBox, &RunPrinterSetup, &ShowErrorBox, nullptr};
 }
 
 bool B_PrintClick(QWidget* parent, const std::vector<std::string>& lines, const PrintHooks& hooks)
@@ -291,6 +301,8 @@ bool B_PrintClick(QWidget* parent, const std::vector<std::string>& lines, const 
     QPrinter& printer = hooks.printer ? *hooks.printer : ProgramPrinter();
 
     FillPrintSurface(*surface, lines);
+    // Named before the setup too, which proposes it for a file to print into.
+    printer.setDocName(QString::fromLatin1(PrintDocumentName));
     if (hooks.notice)
         hooks.notice(parent, QString::fromLatin1(PrintNoticeText));
     if (hooks.pageSetup)

@@ -45,7 +45,7 @@ bool ExportButtonClick(QWidget* parent, const std::vector<std::string>& lines, c
 // The dialogs and the printer printing needs; tests replace them.
 struct PrintHooks {
     std::function<void(QWidget* parent, const QString& text)> notice;
-    // The page-setup dialog; its outcome is not examined.
+    // The printer setup (printer, paper, orientation); its outcome is not examined.
     std::function<void(QWidget* parent, QPrinter& printer)> pageSetup;
     std::function<void(QWidget* parent, const QString& text)> errorBox;
     // nullptr: the program's printer, whose settings last between prints.

@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QLineEdit>
 #include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QTimer>
 #include <QFontInfo>
 #include <QPrinter>
@@ -166,6 +168,7 @@ private slots:
     void noPrinterIsReported();
     void surfaceHoldsTheLinesInTheReportFont();
     void theProgramsDialogsComeBeforePrinting();
+    void printerChosenInTheSetupIsUsed();
 
 private:
     QTemporaryDir dir_;
@@ -338,9 +341,36 @@ void TestPrint::surfaceHoldsTheLinesInTheReportFont()
     QCOMPARE(surface.defaultTextOption().wrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
+namespace {
+
+// What the printer-setup step shows: Qt's page setup where it is the
+// platform's own dialog (with its choice of printer), elsewhere the print
+// dialog, which offers the printers, paper and orientation.
+QString DescribeSetup(QWidget* modal)
+{
+    if (qobject_cast<QPageSetupDialog*>(modal))
+        return "pageSetup";
+    if (auto* dialog = qobject_cast<QPrintDialog*>(modal))
+        return QString("printerSetup:toFile=%1,pageRange=%2,selection=%3,currentPage=%4")
+            .arg(dialog->testOption(QAbstractPrintDialog::PrintToFile))
+            .arg(dialog->testOption(QAbstractPrintDialog::PrintPageRange))
+            .arg(dialog->testOption(QAbstractPrintDialog::PrintSelection))
+            .arg(dialog->testOption(QAbstractPrintDialog::PrintCurrentPage));
+    return QString();
+}
+
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+const QString ExpectedSetup = "pageSetup";
+#else
+// Every printout holds the whole report, so no page range is offered.
+const QString ExpectedSetup = "printerSetup:toFile=1,pageRange=0,selection=0,currentPage=0";
+#endif
+
+} // namespace
+
 void TestPrint::theProgramsDialogsComeBeforePrinting()
 {
-    // The real notice box and page-setup dialog, answered as they appear;
+    // The real notice box and printer-setup dialog, answered as they appear;
     // only the printer is a PDF file.
     const QString pdf = dir_.filePath("defaults.pdf");
     auto printer = PdfPrinter(pdf, QPageLayout::Landscape);
@@ -355,9 +385,9 @@ void TestPrint::theProgramsDialogsComeBeforePrinting()
                         QString::number(box->icon() == QMessageBox::NoIcon) + "|" +
                         QString::number(box->standardButtons() == QMessageBox::Ok);
             box->accept();
-        } else if (auto* setup = qobject_cast<QPageSetupDialog*>(modal)) {
-            seen << "pageSetup";
-            setup->reject(); // cancelled: printing goes ahead all the same
+        } else if (const QString setup = DescribeSetup(modal); !setup.isEmpty()) {
+            seen << setup;
+            static_cast<QDialog*>(modal)->reject(); // cancelled: printing goes ahead all the same
         }
     });
     answer.start(20);
@@ -366,11 +396,60 @@ void TestPrint::theProgramsDialogsComeBeforePrinting()
     answer.stop();
     QCOMPARE(seen, (QStringList{"box:Vantor Kestrune|For the report to appear correctly, you must select Landscape "
                                 "Orientaion for your printer.|1|1",
-                                "pageSetup"}));
+                                ExpectedSetup}));
     QVERIFY(QFileInfo(pdf).size() > 0);
     if (!poppler_)
         QSKIP("pdftotext and pdfinfo are not installed");
     QCOMPARE(Unindented(PdfLines(pdf)), Trimmed(Report(1)));
+}
+
+void TestPrint::printerChosenInTheSetupIsUsed()
+{
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    QSKIP("the platform's own page setup dialog chooses the printer here");
+#else
+    // The user picks where the report goes: here a PDF file other than the
+    // one the printer held, typed into the print dialog.
+    const QString before = dir_.filePath("before.pdf");
+    const QString chosen = dir_.filePath("chosen.pdf");
+    auto printer = PdfPrinter(before, QPageLayout::Landscape);
+    PrintHooks hooks = DefaultPrintHooks();
+    hooks.notice = [](QWidget*, const QString&) {};
+    hooks.printer = printer.get();
+    bool answered = false;
+    QStringList others;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        if (!dialog) {
+            if (auto* other = qobject_cast<QDialog*>(modal)) {
+                others << other->metaObject()->className();
+                other->reject();
+            }
+            return;
+        }
+        if (answered)
+            return;
+        auto* file = dialog->findChild<QLineEdit*>("filename");
+        QVERIFY(file);
+        file->setText(chosen);
+        answered = true;
+        dialog->accept();
+    });
+    answer.start(20);
+    QWidget window;
+    QVERIFY(B_PrintClick(&window, Report(1), hooks));
+    answer.stop();
+    QCOMPARE(others, QStringList());
+    QVERIFY(answered);
+    QVERIFY(!QFileInfo::exists(before));
+    QVERIFY(QFileInfo(chosen).size() > 0);
+    if (!poppler_)
+        QSKIP("pdftotext and pdfinfo are not installed");
+    QCOMPARE(PdfInfo(chosen, "Title"), QString("Vantor Changes Report"));
+    QCOMPARE(Unindented(PdfLines(chosen)), Trimmed(Report(1)));
+#endif
 }
 
 QTEST_MAIN(TestPrint)
