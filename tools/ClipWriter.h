@@ -77,12 +77,12 @@ inline std::uint32_t RowStride(std::int32_t width, std::uint16_t bitCount)
     return ((static_cast<std::uint32_t>(width) * bitCount + 31) / 32) * 4;
 }
 
-inline Bytes WriteAvi(const ClipSpec& spec)
+inline Bytes WriteAvi(const ClipSpec& layout)
 {
-    const bool palettised = spec.bitCount == 8;
-    const std::uint32_t absHeight = static_cast<std::uint32_t>(spec.height < 0 ? -spec.height : spec.height);
+    const bool palettised = layout.bitCount == 8;
+    const std::uint32_t absHeight = static_cast<std::uint32_t>(layout.height < 0 ? -layout.height : layout.height);
     std::uint32_t largest = 0;
-    for (const Bytes& f : spec.frames)
+    for (const Bytes& f : layout.frames)
         largest = std::max(largest, static_cast<std::uint32_t>(f.size()));
 
     Bytes out;
@@ -90,15 +90,15 @@ inline Bytes WriteAvi(const ClipSpec& spec)
     const std::size_t hdrl = BeginChunk(out, "LIST", "hdrl");
 
     const std::size_t avih = BeginChunk(out, "avih");
-    Put32(out, spec.microSecPerFrame);
+    Put32(out, layout.microSecPerFrame);
     Put32(out, 0);                       // max bytes per second
     Put32(out, 0);                       // padding granularity
-    Put32(out, spec.writeIndex ? 0x10u : 0u); // has index
-    Put32(out, static_cast<std::uint32_t>(spec.frames.size()));
+    Put32(out, layout.writeIndex ? 0x10u : 0u); // has index
+    Put32(out, static_cast<std::uint32_t>(layout.frames.size()));
     Put32(out, 0);                       // initial frames
     Put32(out, 1);                       // streams
     Put32(out, largest);
-    Put32(out, static_cast<std::uint32_t>(spec.width));
+    Put32(out, static_cast<std::uint32_t>(layout.width));
     Put32(out, absHeight);
     for (int i = 0; i < 4; ++i)
         Put32(out, 0);
@@ -107,7 +107,7 @@ inline Bytes WriteAvi(const ClipSpec& spec)
     const std::size_t strl = BeginChunk(out, "LIST", "strl");
     const std::size_t strh = BeginChunk(out, "strh");
     PutFourCC(out, "vids");
-    if (spec.compression == CompressionRle8)
+    if (layout.compression == CompressionRle8)
         PutFourCC(out, "mrle");
     else
         PutFourCC(out, "DIB ");
@@ -115,33 +115,33 @@ inline Bytes WriteAvi(const ClipSpec& spec)
     Put16(out, 0);                       // priority
     Put16(out, 0);                       // language
     Put32(out, 0);                       // initial frames
-    Put32(out, spec.microSecPerFrame);   // scale
+    Put32(out, layout.microSecPerFrame);   // scale
     Put32(out, 1000000);                 // rate: frames per second = rate / scale
     Put32(out, 0);                       // start
-    Put32(out, static_cast<std::uint32_t>(spec.frames.size()));
+    Put32(out, static_cast<std::uint32_t>(layout.frames.size()));
     Put32(out, largest);
     Put32(out, 0xFFFFFFFFu);             // quality
     Put32(out, 0);                       // sample size
     Put16(out, 0);
     Put16(out, 0);
-    Put16(out, static_cast<std::uint32_t>(spec.width));
+    Put16(out, static_cast<std::uint32_t>(layout.width));
     Put16(out, absHeight);
     EndChunk(out, strh);
 
     const std::size_t strf = BeginChunk(out, "strf");
     Put32(out, 40);
-    Put32(out, static_cast<std::uint32_t>(spec.width));
-    Put32(out, static_cast<std::uint32_t>(spec.height));
+    Put32(out, static_cast<std::uint32_t>(layout.width));
+    Put32(out, static_cast<std::uint32_t>(layout.height));
     Put16(out, 1);
-    Put16(out, spec.bitCount);
-    Put32(out, spec.compression);
-    Put32(out, RowStride(spec.width, spec.bitCount) * absHeight);
+    Put16(out, layout.bitCount);
+    Put32(out, layout.compression);
+    Put32(out, RowStride(layout.width, layout.bitCount) * absHeight);
     Put32(out, 0);
     Put32(out, 0);
-    Put32(out, palettised ? static_cast<std::uint32_t>(spec.palette.size()) : 0u);
+    Put32(out, palettised ? static_cast<std::uint32_t>(layout.palette.size()) : 0u);
     Put32(out, 0);
     if (palettised) {
-        for (const Rgb& c : spec.palette) {
+        for (const Rgb& c : layout.palette) {
             out.push_back(c[2]);
             out.push_back(c[1]);
             out.push_back(c[0]);
@@ -155,8 +155,8 @@ inline Bytes WriteAvi(const ClipSpec& spec)
     const std::size_t movi = BeginChunk(out, "LIST", "movi");
     const std::size_t moviStart = movi + 4; // the "movi" type, which index offsets count from
     std::vector<std::pair<std::uint32_t, std::uint32_t>> index;
-    const std::string_view frameId = spec.compression == CompressionRle8 ? "00dc" : "00db";
-    for (const Bytes& f : spec.frames) {
+    const std::string_view frameId = layout.compression == CompressionRle8 ? "00dc" : "00db";
+    for (const Bytes& f : layout.frames) {
         index.emplace_back(static_cast<std::uint32_t>(out.size() - moviStart), static_cast<std::uint32_t>(f.size()));
         const std::size_t chunk = BeginChunk(out, frameId);
         out.insert(out.end(), f.begin(), f.end());
@@ -164,7 +164,7 @@ inline Bytes WriteAvi(const ClipSpec& spec)
     }
     EndChunk(out, movi);
 
-    if (spec.writeIndex) {
+    if (layout.writeIndex) {
         const std::size_t idx1 = BeginChunk(out, "idx1");
         for (const auto& [offset, size] : index) {
             PutFourCC(out, frameId);
@@ -267,19 +267,19 @@ inline Bytes MakeVantorClip()
                                   Rgb{0x80, 0x10, 0x10}};
     constexpr int Levels = 16;
 
-    ClipSpec spec;
-    spec.width = VantorClipWidth;
-    spec.height = VantorClipHeight;
-    spec.bitCount = 8;
-    spec.compression = CompressionRle8;
-    spec.microSecPerFrame = 1000000 / 15;
-    spec.palette.push_back(background);
+    ClipSpec layout;
+    layout.width = VantorClipWidth;
+    layout.height = VantorClipHeight;
+    layout.bitCount = 8;
+    layout.compression = CompressionRle8;
+    layout.microSecPerFrame = 1000000 / 15;
+    layout.palette.push_back(background);
     for (const Rgb& ink : inks) {
         for (int level = 1; level <= Levels; ++level) {
             Rgb c{};
             for (std::size_t i = 0; i < 3; ++i)
                 c[i] = static_cast<std::uint8_t>((background[i] * (Levels - level) + ink[i] * level) / Levels);
-            spec.palette.push_back(c);
+            layout.palette.push_back(c);
         }
     }
 
@@ -323,9 +323,9 @@ inline Bytes MakeVantorClip()
                 pixels[static_cast<std::size_t>(y * VantorClipWidth + x)] = index;
             }
         }
-        spec.frames.push_back(EncodeRle8(pixels, VantorClipWidth, VantorClipHeight));
+        layout.frames.push_back(EncodeRle8(pixels, VantorClipWidth, VantorClipHeight));
     }
-    return WriteAvi(spec);
+    return WriteAvi(layout);
 }
 
 } // namespace kestrune::clipwriter

@@ -234,14 +234,14 @@ void TestAbout::missingOrBrokenClipShowsTheTitle()
         path = WriteClip(dir_, "noise.dat", noise);
     } else if (kind == "short") {
         // A clip of 28 frames cannot play frames 2 to 29.
-        clipwriter::ClipSpec spec;
-        spec.width = 89;
-        spec.height = 57;
-        spec.compression = clipwriter::CompressionRle8;
-        spec.palette = {{0, 0, 0}};
+        clipwriter::ClipSpec layout;
+        layout.width = 89;
+        layout.height = 57;
+        layout.compression = clipwriter::CompressionRle8;
+        layout.palette = {{0, 0, 0}};
         for (int i = 0; i < 28; ++i)
-            spec.frames.push_back({0, 1});
-        path = WriteClip(dir_, "short.dat", clipwriter::WriteAvi(spec));
+            layout.frames.push_back({0, 1});
+        path = WriteClip(dir_, "short.dat", clipwriter::WriteAvi(layout));
     }
     TConverterAbout about(nullptr, "1.3.0.1", path);
     about.setAttribute(Qt::WA_DeleteOnClose, false);

@@ -48,23 +48,23 @@ QRgb PaletteColour(std::uint8_t index)
 
 cw::ClipSpec Spec8(std::uint32_t compression, std::int32_t height = H)
 {
-    cw::ClipSpec spec;
-    spec.width = W;
-    spec.height = height;
-    spec.bitCount = 8;
-    spec.compression = compression;
-    spec.palette = TestPalette();
-    spec.microSecPerFrame = 100000;
-    return spec;
+    cw::ClipSpec layout;
+    layout.width = W;
+    layout.height = height;
+    layout.bitCount = 8;
+    layout.compression = compression;
+    layout.palette = TestPalette();
+    layout.microSecPerFrame = 100000;
+    return layout;
 }
 
 // A small valid RLE8 clip of three frames.
 cw::Bytes SmallRleClip()
 {
-    cw::ClipSpec spec = Spec8(cw::CompressionRle8);
+    cw::ClipSpec layout = Spec8(cw::CompressionRle8);
     for (int f = 0; f < 3; ++f)
-        spec.frames.push_back(cw::EncodeRle8(TestIndexes(f), W, H));
-    return cw::WriteAvi(spec);
+        layout.frames.push_back(cw::EncodeRle8(TestIndexes(f), W, H));
+    return cw::WriteAvi(layout);
 }
 
 std::size_t Find(const cw::Bytes& bytes, std::string_view what)
@@ -147,8 +147,8 @@ void TestClip::decodesEveryFrameFormat()
     QFETCH(int, compression);
     QFETCH(bool, topDown);
 
-    cw::ClipSpec spec = Spec8(static_cast<std::uint32_t>(compression), topDown ? -H : H);
-    spec.bitCount = static_cast<std::uint16_t>(bitCount);
+    cw::ClipSpec layout = Spec8(static_cast<std::uint32_t>(compression), topDown ? -H : H);
+    layout.bitCount = static_cast<std::uint16_t>(bitCount);
     std::vector<std::vector<QRgb>> expected;
     for (int f = 0; f < 2; ++f) {
         const cw::Bytes indexes = TestIndexes(f);
@@ -157,22 +157,22 @@ void TestClip::decodesEveryFrameFormat()
             colours.push_back(PaletteColour(i));
         expected.push_back(colours);
         if (compression == 1) {
-            spec.frames.push_back(cw::EncodeRle8(indexes, W, H));
+            layout.frames.push_back(cw::EncodeRle8(indexes, W, H));
         } else if (bitCount == 8) {
-            spec.frames.push_back(cw::EncodeUncompressed(indexes, W, H, 8, topDown));
+            layout.frames.push_back(cw::EncodeUncompressed(indexes, W, H, 8, topDown));
         } else {
             cw::Bytes rgb;
             for (std::uint8_t i : indexes) {
                 const cw::Rgb c = TestPalette()[i];
                 rgb.insert(rgb.end(), c.begin(), c.end());
             }
-            spec.frames.push_back(cw::EncodeUncompressed(rgb, W, H, 24, topDown));
+            layout.frames.push_back(cw::EncodeUncompressed(rgb, W, H, 24, topDown));
         }
     }
     if (bitCount == 24)
-        spec.palette.clear();
+        layout.palette.clear();
 
-    const std::optional<AviClip> clip = Parse(cw::WriteAvi(spec));
+    const std::optional<AviClip> clip = Parse(cw::WriteAvi(layout));
     QVERIFY(clip);
     QCOMPARE(clip->width, W);
     QCOMPARE(clip->height, H);
@@ -186,13 +186,13 @@ void TestClip::decodesEveryFrameFormat()
 
 void TestClip::rleDeltaAndRepeatKeepEarlierPixels()
 {
-    cw::ClipSpec spec = Spec8(cw::CompressionRle8);
-    spec.frames.push_back(cw::EncodeRle8(cw::Bytes(W * H, 1), W, H)); // all red
+    cw::ClipSpec layout = Spec8(cw::CompressionRle8);
+    layout.frames.push_back(cw::EncodeRle8(cw::Bytes(W * H, 1), W, H)); // all red
     // Move 2 right and 1 up from the bottom-left, paint 3 blue, then an
     // absolute run of 3 (odd, so padded), and stop.
-    spec.frames.push_back({0, 2, 2, 1, 3, 3, 0, 0, 0, 3, 4, 5, 6, 0, 0, 1});
-    spec.frames.push_back({}); // repeats the previous frame
-    const std::optional<AviClip> clip = Parse(cw::WriteAvi(spec));
+    layout.frames.push_back({0, 2, 2, 1, 3, 3, 0, 0, 0, 3, 4, 5, 6, 0, 0, 1});
+    layout.frames.push_back({}); // repeats the previous frame
+    const std::optional<AviClip> clip = Parse(cw::WriteAvi(layout));
     QVERIFY(clip);
     QCOMPARE(clip->frameCount(), 3);
     const QImage& delta = clip->frames[1];
@@ -308,12 +308,12 @@ void TestClip::hostileHeadersAreRefused()
         }
     } else if (field == "noEnd") {
         // The same frames with their end-of-bitmap marker turned into end-of-line.
-        cw::ClipSpec spec = Spec8(cw::CompressionRle8);
+        cw::ClipSpec layout = Spec8(cw::CompressionRle8);
         for (int f = 0; f < 3; ++f) {
-            spec.frames.push_back(cw::EncodeRle8(TestIndexes(f), W, H));
-            spec.frames.back().back() = 0;
+            layout.frames.push_back(cw::EncodeRle8(TestIndexes(f), W, H));
+            layout.frames.back().back() = 0;
         }
-        bytes = cw::WriteAvi(spec);
+        bytes = cw::WriteAvi(layout);
     }
     QVERIFY(!Parse(bytes));
 }
@@ -323,24 +323,24 @@ void TestClip::capsStopHugeClips()
     // 1024 x 1024 frames that cost nothing in the file: a key frame with only
     // the end marker, then empty chunks that repeat it. Seventeen of them
     // would decode to more than the memory cap.
-    cw::ClipSpec spec;
-    spec.width = 1024;
-    spec.height = 1024;
-    spec.bitCount = 8;
-    spec.compression = cw::CompressionRle8;
-    spec.palette = TestPalette();
-    spec.frames.push_back({0, 1});
+    cw::ClipSpec layout;
+    layout.width = 1024;
+    layout.height = 1024;
+    layout.bitCount = 8;
+    layout.compression = cw::CompressionRle8;
+    layout.palette = TestPalette();
+    layout.frames.push_back({0, 1});
     for (int i = 0; i < 15; ++i)
-        spec.frames.push_back({});
-    std::optional<AviClip> clip = Parse(cw::WriteAvi(spec));
+        layout.frames.push_back({});
+    std::optional<AviClip> clip = Parse(cw::WriteAvi(layout));
     QVERIFY(clip);
     QCOMPARE(clip->frameCount(), 16);
-    spec.frames.push_back({});
-    QVERIFY(!Parse(cw::WriteAvi(spec)));
+    layout.frames.push_back({});
+    QVERIFY(!Parse(cw::WriteAvi(layout)));
 
-    spec.width = 1025;
-    spec.frames.resize(1);
-    QVERIFY(!Parse(cw::WriteAvi(spec)));
+    layout.width = 1025;
+    layout.frames.resize(1);
+    QVERIFY(!Parse(cw::WriteAvi(layout)));
 
     // More frames than any animation needs.
     cw::ClipSpec many = Spec8(cw::CompressionRle8);
@@ -415,11 +415,11 @@ void TestClip::loadingChecksTheFile()
 
 void TestClip::playerLoopsTheRange()
 {
-    cw::ClipSpec spec = Spec8(cw::CompressionRle8);
-    spec.microSecPerFrame = 1000;
+    cw::ClipSpec layout = Spec8(cw::CompressionRle8);
+    layout.microSecPerFrame = 1000;
     for (int f = 0; f < 29; ++f)
-        spec.frames.push_back(cw::EncodeRle8(TestIndexes(f), W, H));
-    std::optional<AviClip> clip = Parse(cw::WriteAvi(spec));
+        layout.frames.push_back(cw::EncodeRle8(TestIndexes(f), W, H));
+    std::optional<AviClip> clip = Parse(cw::WriteAvi(layout));
     QVERIFY(clip);
 
     TAviPlayer player;
