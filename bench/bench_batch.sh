@@ -18,7 +18,7 @@
 #   bench/bench_batch.sh build/release
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$root/build/release}"
+build="$(cd "${1:-$root/build/release}" && pwd)"
 runs="${2:-5}"
 count="${3:-10000}"
 tool="$build/src/cli/kestrune-report"
@@ -91,6 +91,10 @@ echo "kestrune-report batch: $count files (${#base[@]} distinct: the examples an
 printf '%-8s %12s %14s %14s\n' format "median s" "files/second" "output bytes"
 for format in text csv json; do
   pass "$format"
+  if [ ! -s "$work/out.$format" ]; then
+    echo "bench_batch.sh: the $format run wrote nothing; is $tool runnable?" >&2
+    exit 2
+  fi
   times=()
   for ((r = 0; r < runs; r++)); do
     start=$(date +%s.%N)
