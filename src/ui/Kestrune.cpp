@@ -180,8 +180,7 @@ QStringList ToQtFileFilters(const QString& pipeFilter) {
 }
 
 QString ShortenedFileName(const QString& path) {
-    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    QString name = path.mid(cut + 1);
+    QString name = FileNamePart(path);
     if (name.size() >= 4)
         name.chop(4);
     return name;

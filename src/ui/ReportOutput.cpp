@@ -140,13 +140,17 @@ QFont ReportPrintFont()
     return font;
 }
 
+QString FileNamePart(const QString& path)
+{
+    const qsizetype slash = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return path.mid(slash + 1);
+}
+
 QString ProposedExportName(const QString& currentFileName, const QString& previousProposal)
 {
     if (currentFileName == QLatin1String("Untitled.vnt"))
         return previousProposal;
-    const qsizetype slash = std::max(currentFileName.lastIndexOf(QLatin1Char('/')),
-                                     currentFileName.lastIndexOf(QLatin1Char('\\')));
-    QString name = currentFileName.mid(slash + 1);
+    QString name = FileNamePart(currentFileName);
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     if (dot >= 0)
         name.truncate(dot);

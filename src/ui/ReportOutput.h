@@ -24,6 +24,10 @@ inline constexpr char PrintDocumentName[] = "Vantor Changes Report";
 // previous proposal stays.
 QString ProposedExportName(const QString& currentFileName, const QString& previousProposal);
 
+// The file name part of a path: everything after the last '/' or '\', the
+// same rule as the core's ExtractFileName.
+QString FileNamePart(const QString& path);
+
 // Writes every line followed by CR LF, bytes as they are. Either the whole
 // file is replaced or, on failure, any earlier file stays untouched.
 bool WriteExportFile(const QString& path, const std::vector<std::string>& lines, QString* errorText);
