@@ -13,7 +13,7 @@
 
 #include "report/GenDiffs.h"
 #include "report/TextReport.h"
-#include "settings/RASettings.h"
+#include "settings/SettingsRecord.h"
 
 // Every heap allocation of the process is counted, so a run can report how
 // many it made: a run over equal records should make none once the grid's

@@ -10,11 +10,11 @@
 #include <unistd.h>
 #include <vector>
 
-#include "files/Fileconvert.h"
+#include "files/SettingsFile.h"
 #include "report/GenDiffs.h"
-#include "report/Messages.h"
+#include "common/MessageSink.h"
 #include "report/TextReport.h"
-#include "settings/RASettings.h"
+#include "settings/SettingsRecord.h"
 
 namespace {
 

@@ -24,13 +24,13 @@
 #include <vector>
 
 #include "Platform.h"
-#include "files/Fileconvert.h"
+#include "files/SettingsFile.h"
 #include "report/Cp1252.h"
 #include "report/GenDiffs.h"
 #include "report/GeneralFunctions.h"
-#include "report/Messages.h"
+#include "common/MessageSink.h"
 #include "report/TextReport.h"
-#include "settings/RASettings.h"
+#include "settings/SettingsRecord.h"
 
 namespace kestrune {
 namespace {

@@ -9,9 +9,9 @@
 #include <type_traits>
 
 #include "report/GeneralFunctions.h"
-#include "report/Messages.h"
+#include "common/MessageSink.h"
 #include "settings/NameTables.h"
-#include "settings/RASettings.h"
+#include "settings/SettingsRecord.h"
 
 namespace kestrune {
 
@@ -392,7 +392,7 @@ constexpr Row<SW> SpecialWeaponRows[] = {
     {"Chronoshift Tech Level ", Field<&SW::ChronoshiftTechLevel>, Integer},
     {"GPS Tech Level ", Field<&SW::GPSTechLevel>, Integer},
     {"Gap Radius ", Field<&SW::GapRadius>, Real},
-    {"Gap Regenegration Interval ", Field<&SW::GapRegenegrationInterval>, Real},
+    {"Gap Regenegration Interval ", Field<&SW::GapRegenerationInterval>, Real},
     {"Iron Curtain Duration ", Field<&SW::IronCurtainDuration>, Real},
     {"Paratrooper Tech Level ", Field<&SW::ParatrooperTechLevel>, Integer},
     {"Parabomb Tech Level ", Field<&SW::ParabombTechLevel>, Integer},
@@ -413,9 +413,9 @@ constexpr Row<CS> ChronoSideEffectRows[] = {
 
 using RS = RepairSettingsRecord;
 constexpr Row<RS> RepairRows[] = {
-    {"Refund Percenatage ", Field<&RS::RefundPercenatage>, Integer},
+    {"Refund Percenatage ", Field<&RS::RefundPercentage>, Integer},
     {"Reload Rate ", Field<&RS::ReloadRate>, Real},
-    {"Repair Percenatage ", Field<&RS::RepairPercenatage>, Integer},
+    {"Repair Percenatage ", Field<&RS::RepairPercentage>, Integer},
     {"Repair Rate ", Field<&RS::RepairRate>, Real},
     {"Repair Step ", Field<&RS::RepairStep>, Integer},
     {"Unit Repair Percent ", Field<&RS::UnitRepairPercent>, Integer},
@@ -433,7 +433,7 @@ constexpr Row<CB> CombatRows[] = {
     {"C4 Delay ", Field<&CB::C4Delay>, Real},
     {"Crush Radius ", Field<&CB::CrushRadius>, Real},
     {"Explosion Spread ", Field<&CB::ExplosionSpread>, Real},
-    {"Fire Supress ", Field<&CB::FireSupress>, YesNo},
+    {"Fire Supress ", Field<&CB::FireSuppress>, YesNo},
     {"Homing Scatter ", Field<&CB::HomingScatter>, Real},
     {"Maximum Damage ", Field<&CB::MaximumDamage>, Integer},
     {"Minimum Damage ", Field<&CB::MinimumDamage>, Integer},
@@ -525,7 +525,7 @@ constexpr Row<AI> AIRows[] = {
     {"Ore Near Scan ", Field<&AI::OreNearScan>, Real},
     {"Ore Far Scan ", Field<&AI::OreFarScan>, Real},
     {"Auto Create Time ", Field<&AI::AutoCreateTime>, Real},
-    {"Infantry Base Multiplyer ", Field<&AI::InfantryBaseMultiplyer>, Real},
+    {"Infantry Base Multiplyer ", Field<&AI::InfantryBaseMultiplier>, Real},
     {"Power Surplus ", Field<&AI::PowerSurplus>, Real},
     {"Base Add Size ", Field<&AI::BaseAddSize>, Real},
     {"Refinery Ratio ", Field<&AI::RefineryRatio>, Real},
@@ -548,7 +548,7 @@ constexpr Row<AI> AIRows[] = {
     {"Infantry Reserve ", Field<&AI::InfantryReserve>, Real},
     {"Credit Reserve ", Field<&AI::CreditReserve>, Integer},
     {"Comp Easy Bonus ", Field<&AI::CompEasyBonus>, YesNo},
-    {"Pananoid ", Field<&AI::Pananoid>, YesNo},
+    {"Pananoid ", Field<&AI::Paranoid>, YesNo},
 };
 
 using IQ = IQSettingsRecord;
@@ -697,7 +697,7 @@ constexpr Row<WR> WeaponRows[] = {
     {"Report ", Field<&WR::Report>, Named(SoundDescriptionTable)},
     {"Speed ", Field<&WR::Speed>, Integer},
     {"Warhead ", Field<&WR::Warhead>, Named(WarheadDescriptionTable)},
-    {"Supress ", Field<&WR::Supress>, YesNo},
+    {"Supress ", Field<&WR::Suppress>, YesNo},
     {"TurboBoost ", Field<&WR::TurboBoost>, YesNo},
 };
 

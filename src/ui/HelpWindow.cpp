@@ -1,6 +1,6 @@
 #include "HelpWindow.h"
 
-#include "report/Messages.h"
+#include "common/MessageSink.h"
 
 #include <QPointer>
 #include <QTextBrowser>

@@ -30,7 +30,7 @@
 #include "ChangeGridModel.h"
 #include "HelpWindow.h"
 #include "convab.h"
-#include "files/Fileconvert.h"
+#include "files/SettingsFile.h"
 #include "report/TextReport.h"
 
 namespace kestrune {

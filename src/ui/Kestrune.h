@@ -14,7 +14,7 @@
 #include "ReportOutput.h"
 #include "WindowMessages.h"
 #include "report/GenDiffs.h"
-#include "settings/RASettings.h"
+#include "settings/SettingsRecord.h"
 
 class QAction;
 class QActionGroup;

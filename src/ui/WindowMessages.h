@@ -6,7 +6,7 @@
 #include <functional>
 #include <string_view>
 
-#include "report/Messages.h"
+#include "common/MessageSink.h"
 
 class QWidget;
 

@@ -28,7 +28,7 @@ chmod u+w "$out"
 # CrateSettings (1278) UnitCrateType +12: 14, one past "Mine Layer".
 patch 1290 0e
 # SpecialWeapons (1299): ChronoshiftKillCargo +4 = 2, ChronoshiftTechLevel
-# +5 = 0xFF (-1), GapRegenegrationInterval +11 = the single after 0.1.
+# +5 = 0xFF (-1), GapRegenerationInterval +11 = the single after 0.1.
 patch 1303 02 ff
 patch 1310 ce cc cc 3d
 # CombatSettings (1346) TurboBoost +0: a quiet NaN, never a difference.

@@ -82,7 +82,7 @@ TEST(GeneralComparers, ExampleRows) {
          {}},
         {"next single above 0.1",
          [](SettingsRecord&, SettingsRecord& r) {
-             r.SpecialWeapons.GapRegenegrationInterval = std::nextafter(0.1f, 1.0f);
+             r.SpecialWeapons.GapRegenerationInterval = std::nextafter(0.1f, 1.0f);
          },
          {Heading("Special Weapons Settings"), Value("Gap Regenegration Interval ", "0.1", Up, "0.1")}},
         {"all three crate powerups in table order",
@@ -383,11 +383,11 @@ TEST(WeaponComparers, ExampleRows) {
           Value("Report ", "An explosion", Changed, "An explosion")}},
         {"damage before supress, turbo boost last",
          [](SettingsRecord& d, SettingsRecord& r) {
-             SetField(d, "Weapons", 3, "Supress", 0);
+             SetField(d, "Weapons", 3, "Suppress", 0);
              SetField(d, "Weapons", 3, "TurboBoost", 0);
              SetField(d, "Weapons", 3, "Damage", 40);
              SetField(r, "Weapons", 3, "TurboBoost", 1);
-             SetField(r, "Weapons", 3, "Supress", 1);
+             SetField(r, "Weapons", 3, "Suppress", 1);
              SetField(r, "Weapons", 3, "Damage", 45);
          },
          {Heading("Weapon Settings"), Heading("- Pillbox Gun"), Value("Damage ", "45", Up, "40"),
@@ -601,7 +601,7 @@ std::vector<Category> AllTables() {
           {"ChronoshiftTechLevel", "Chronoshift Tech Level ", 'i'},
           {"GPSTechLevel", "GPS Tech Level ", 'i'},
           {"GapRadius", "Gap Radius ", 'r'},
-          {"GapRegenegrationInterval", "Gap Regenegration Interval ", 'r'},
+          {"GapRegenerationInterval", "Gap Regenegration Interval ", 'r'},
           {"IronCurtainDuration", "Iron Curtain Duration ", 'r'},
           {"ParatrooperTechLevel", "Paratrooper Tech Level ", 'i'},
           {"ParabombTechLevel", "Parabomb Tech Level ", 'i'},
@@ -616,9 +616,9 @@ std::vector<Category> AllTables() {
           {"VortexRange", "Vortex Range ", 'i'},
           {"VortexSpeed", "Vortex Speed ", 'i'}}},
         {"RepairSettings", 0, "Repair and Refit Settings", nullptr,
-         {{"RefundPercenatage", "Refund Percenatage ", 'i'},
+         {{"RefundPercentage", "Refund Percenatage ", 'i'},
           {"ReloadRate", "Reload Rate ", 'r'},
-          {"RepairPercenatage", "Repair Percenatage ", 'i'},
+          {"RepairPercentage", "Repair Percenatage ", 'i'},
           {"RepairRate", "Repair Rate ", 'r'},
           {"RepairStep", "Repair Step ", 'i'},
           {"UnitRepairPercent", "Unit Repair Percent ", 'i'},
@@ -633,7 +633,7 @@ std::vector<Category> AllTables() {
           {"C4Delay", "C4 Delay ", 'r'},
           {"CrushRadius", "Crush Radius ", 'r'},
           {"ExplosionSpread", "Explosion Spread ", 'r'},
-          {"FireSupress", "Fire Supress ", 't'},
+          {"FireSuppress", "Fire Supress ", 't'},
           {"HomingScatter", "Homing Scatter ", 'r'},
           {"MaximumDamage", "Maximum Damage ", 'i'},
           {"MinimumDamage", "Minimum Damage ", 'i'},
@@ -706,7 +706,7 @@ std::vector<Category> AllTables() {
           {"OreNearScan", "Ore Near Scan ", 'r'},
           {"OreFarScan", "Ore Far Scan ", 'r'},
           {"AutoCreateTime", "Auto Create Time ", 'r'},
-          {"InfantryBaseMultiplyer", "Infantry Base Multiplyer ", 'r'},
+          {"InfantryBaseMultiplier", "Infantry Base Multiplyer ", 'r'},
           {"PowerSurplus", "Power Surplus ", 'r'},
           {"BaseAddSize", "Base Add Size ", 'r'},
           {"RefineryRatio", "Refinery Ratio ", 'r'},
@@ -729,7 +729,7 @@ std::vector<Category> AllTables() {
           {"InfantryReserve", "Infantry Reserve ", 'r'},
           {"CreditReserve", "Credit Reserve ", 'i'},
           {"CompEasyBonus", "Comp Easy Bonus ", 't'},
-          {"Pananoid", "Pananoid ", 't'}}},
+          {"Paranoid", "Pananoid ", 't'}}},
         {"IQSettings", 0, "IQ Settings", nullptr,
          {{"NumberOfIQLevels", "Number of IQ Levels ", 'i'},
           {"SuperWeapons", "Super Weapons ", 'i'},
@@ -854,7 +854,7 @@ std::vector<Category> AllTables() {
           {"Report", "Report ", 't'},
           {"Speed", "Speed ", 'i'},
           {"Warhead", "Warhead ", 't'},
-          {"Supress", "Supress ", 't'},
+          {"Suppress", "Supress ", 't'},
           {"TurboBoost", "TurboBoost ", 't'}}},
         {"Projectiles", 4, "Projectile Settings", "- Anti aircraft artillery",
          {{"AntiAir", "Anti Air ", 't'},

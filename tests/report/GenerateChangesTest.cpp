@@ -100,7 +100,7 @@ TEST_F(GenerateChangesTest, CategoriesComeInTheDriversOrder) {
         {"Structures", 50, "Cost"},         {"Infantry", 24, "Cost"},
         {"Countries", 8, "Cost"},           {"MultiplayerSettings", 0, "MinimumMoney"},
         {"Difficulty", 3, "Cost"},          {"IQSettings", 0, "SellBack"},
-        {"AISettings", 0, "Pananoid"},      {"RechargeTimes", 0, "SpyPlane"},
+        {"AISettings", 0, "Paranoid"},      {"RechargeTimes", 0, "SpyPlane"},
         {"MiscSettings", 0, "MCVUndeploy"}, {"ComputerSettings", 0, "TeamDelay"},
         {"AudioVisualSettings", 0, "FlashLowPower"}, {"IncomeSettings", 0, "SurvivorRate"},
         {"CombatSettings", 0, "Incoming"},  {"RepairSettings", 0, "UnitRepairStep"},

@@ -11,8 +11,8 @@
 
 #include "FixtureRows.h"
 #include "RecordBuilder.h"
-#include "settings/OleDate.h"
-#include "settings/RASettings.h"
+#include "settings/OleAutomationDate.h"
+#include "settings/SettingsRecord.h"
 
 namespace kestrune::testing {
 namespace {

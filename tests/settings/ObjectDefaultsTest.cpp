@@ -11,7 +11,7 @@
 
 #include "FixtureRows.h"
 #include "RecordBuilder.h"
-#include "settings/RASettings.h"
+#include "settings/SettingsRecord.h"
 
 namespace kestrune::testing {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "FixtureRows.h"
 #include "RecordBuilder.h"
-#include "settings/RASettings.h"
+#include "settings/SettingsRecord.h"
 
 namespace kestrune::testing {
 namespace {
@@ -39,7 +39,7 @@ TEST(RecordLayout, EveryBlockStartsAtItsFileOffset) {
         {"CrateSettings", 0x04FE, [](SettingsRecord& r) -> unsigned char& { return r.CrateSettings.CrateMinimum.bytes[0]; }},
         {"SpecialWeapons", 0x0513, [](SettingsRecord& r) -> unsigned char& { return r.SpecialWeapons.ChronoshiftDuration.bytes[0]; }},
         {"ChronoSideEffects", 0x052E, [](SettingsRecord& r) -> unsigned char& { return r.ChronoSideEffects.QuakeChance.bytes[0]; }},
-        {"RepairSettings", 0x0535, [](SettingsRecord& r) -> unsigned char& { return r.RepairSettings.RefundPercenatage.bytes[0]; }},
+        {"RepairSettings", 0x0535, [](SettingsRecord& r) -> unsigned char& { return r.RepairSettings.RefundPercentage.bytes[0]; }},
         {"CombatSettings", 0x0542, [](SettingsRecord& r) -> unsigned char& { return r.CombatSettings.TurboBoost.bytes[0]; }},
         {"IncomeSettings", 0x056E, [](SettingsRecord& r) -> unsigned char& { return r.IncomeSettings.BailCount.bytes[0]; }},
         {"AudioVisualSettings", 0x0587, [](SettingsRecord& r) -> unsigned char& { return r.AudioVisualSettings.AllyReveal.bytes[0]; }},

@@ -66,7 +66,7 @@ constexpr FieldInfo AISettingsFields[] = {
     F(AISettingsRecord, AttackInterval), F(AISettingsRecord, AttackDelay),
     F(AISettingsRecord, PatrolScan), F(AISettingsRecord, PathDelay),
     F(AISettingsRecord, OreNearScan), F(AISettingsRecord, OreFarScan),
-    F(AISettingsRecord, AutoCreateTime), F(AISettingsRecord, InfantryBaseMultiplyer),
+    F(AISettingsRecord, AutoCreateTime), F(AISettingsRecord, InfantryBaseMultiplier),
     F(AISettingsRecord, PowerSurplus), F(AISettingsRecord, BaseAddSize),
     F(AISettingsRecord, RefineryRatio), F(AISettingsRecord, RefineryLimit),
     F(AISettingsRecord, BarracksRatio), F(AISettingsRecord, BarracksLimit),
@@ -77,7 +77,7 @@ constexpr FieldInfo AISettingsFields[] = {
     F(AISettingsRecord, HelipadLimit), F(AISettingsRecord, AirstripRatio),
     F(AISettingsRecord, AirstripLimit), F(AISettingsRecord, PowerEmergencyPercentage),
     F(AISettingsRecord, InfantryReserve), F(AISettingsRecord, CreditReserve),
-    F(AISettingsRecord, CompEasyBonus), F(AISettingsRecord, Pananoid),
+    F(AISettingsRecord, CompEasyBonus), F(AISettingsRecord, Paranoid),
 };
 constexpr FieldInfo CountryFields[] = {
     F(CountryRecord, FirePower), F(CountryRecord, GroundSpeed), F(CountryRecord, AirSpeed),
@@ -106,7 +106,7 @@ constexpr FieldInfo DifficultyFields[] = {
 constexpr FieldInfo SpecialWeaponsFields[] = {
     F(SpecialWeaponsRecord, ChronoshiftDuration), F(SpecialWeaponsRecord, ChronoshiftKillCargo),
     F(SpecialWeaponsRecord, ChronoshiftTechLevel), F(SpecialWeaponsRecord, GPSTechLevel),
-    F(SpecialWeaponsRecord, GapRadius), F(SpecialWeaponsRecord, GapRegenegrationInterval),
+    F(SpecialWeaponsRecord, GapRadius), F(SpecialWeaponsRecord, GapRegenerationInterval),
     F(SpecialWeaponsRecord, IronCurtainDuration), F(SpecialWeaponsRecord, ParatrooperTechLevel),
     F(SpecialWeaponsRecord, ParabombTechLevel), F(SpecialWeaponsRecord, RadarJammerRadius),
     F(SpecialWeaponsRecord, SpyPlaneTechLevel), F(SpecialWeaponsRecord, BadgerBomberCount),
@@ -117,8 +117,8 @@ constexpr FieldInfo ChronoSideEffectsFields[] = {
     F(ChronoSideEffectsRecord, VortexSpeed), F(ChronoSideEffectsRecord, VortexDamage),
 };
 constexpr FieldInfo RepairSettingsFields[] = {
-    F(RepairSettingsRecord, RefundPercenatage), F(RepairSettingsRecord, ReloadRate),
-    F(RepairSettingsRecord, RepairPercenatage), F(RepairSettingsRecord, RepairRate),
+    F(RepairSettingsRecord, RefundPercentage), F(RepairSettingsRecord, ReloadRate),
+    F(RepairSettingsRecord, RepairPercentage), F(RepairSettingsRecord, RepairRate),
     F(RepairSettingsRecord, RepairStep), F(RepairSettingsRecord, UnitRepairPercent),
     F(RepairSettingsRecord, UnitRepairStep),
 };
@@ -127,7 +127,7 @@ constexpr FieldInfo CombatSettingsFields[] = {
     F(CombatSettingsRecord, AntiVehicleMineDamage), F(CombatSettingsRecord, AtomBombDamage),
     F(CombatSettingsRecord, BallisticScatter), F(CombatSettingsRecord, BridgeStrength),
     F(CombatSettingsRecord, C4Delay), F(CombatSettingsRecord, CrushRadius),
-    F(CombatSettingsRecord, ExplosionSpread), F(CombatSettingsRecord, FireSupress),
+    F(CombatSettingsRecord, ExplosionSpread), F(CombatSettingsRecord, FireSuppress),
     F(CombatSettingsRecord, HomingScatter), F(CombatSettingsRecord, MaximumDamage),
     F(CombatSettingsRecord, MinimumDamage), F(CombatSettingsRecord, OreExplosive),
     F(CombatSettingsRecord, PlayerAutoCrush), F(CombatSettingsRecord, PlayerReturnFire),
@@ -234,7 +234,7 @@ constexpr FieldInfo WarheadFields[] = {
 };
 constexpr FieldInfo WeaponFields[] = {
     F(WeaponRecord, Animation), F(WeaponRecord, Burst), F(WeaponRecord, Camera),
-    F(WeaponRecord, Supress), F(WeaponRecord, TurboBoost), F(WeaponRecord, Charges),
+    F(WeaponRecord, Suppress), F(WeaponRecord, TurboBoost), F(WeaponRecord, Charges),
     F(WeaponRecord, Damage), F(WeaponRecord, Projectile), F(WeaponRecord, RateOfFire),
     F(WeaponRecord, Range), F(WeaponRecord, Report), F(WeaponRecord, Speed),
     F(WeaponRecord, Warhead),

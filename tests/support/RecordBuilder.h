@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "report/Messages.h"
-#include "settings/RASettings.h"
+#include "common/MessageSink.h"
+#include "settings/SettingsRecord.h"
 
 namespace kestrune::testing {
 

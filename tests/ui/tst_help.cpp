@@ -2,7 +2,7 @@
 // topics show the contents, and there is only ever one window.
 #include "HelpWindow.h"
 
-#include "report/Messages.h"
+#include "common/MessageSink.h"
 
 #include <QFile>
 #include <QPointer>

@@ -1,5 +1,5 @@
 // Default recharge times of the special weapons.
-#include "RechargeDefs.h"
+#include "RechargeTimesRecord.h"
 
 #include "DefaultTables.h"
 

@@ -1,5 +1,5 @@
 // Default weapons.
-#include "WeaponStatsDef.h"
+#include "WeaponRecord.h"
 
 #include "DefaultTables.h"
 
@@ -13,7 +13,7 @@ constexpr WeaponRecord Base{
     .Animation = V{0},
     .Burst = V{1},
     .Camera = No,
-    .Supress = No,
+    .Suppress = No,
     .TurboBoost = No,
     .Charges = No,
     .Damage = V{0},
@@ -25,9 +25,9 @@ constexpr WeaponRecord Base{
     .Warhead = V{0},
 };
 
-enum : unsigned { Camera = 1u << 0, Supress = 1u << 1, TurboBoost = 1u << 2, Charges = 1u << 3 };
+enum : unsigned { Camera = 1u << 0, Suppress = 1u << 1, TurboBoost = 1u << 2, Charges = 1u << 3 };
 constexpr Bool8 WeaponRecord::* const Flags[] = {
-    &WeaponRecord::Camera, &WeaponRecord::Supress, &WeaponRecord::TurboBoost, &WeaponRecord::Charges};
+    &WeaponRecord::Camera, &WeaponRecord::Suppress, &WeaponRecord::TurboBoost, &WeaponRecord::Charges};
 
 struct WeaponRow {
     int Animation, Burst, Damage, Projectile, RateOfFire;
@@ -66,7 +66,7 @@ constexpr WeaponRow Weapons[WeaponCount] = {
     /* 24 Tesla Coil "Zap"                   */ {0, 1, 100, 1, 120, 8.5f, 116, 100, 6, Charges},
     /* 25 Anti Aircraft Missile (Sam Site)   */ {3, 1, 50, 9, 20, 7.5f, 78, 50, 3, 0},
     /* 26 Bazooka Missle (Anti-Air)          */ {3, 1, 50, 9, 50, 7.5f, 78, 50, 3, 0},
-    /* 27 8 Inch Crusier Cannon              */ {1, 1, 500, 13, 160, 22.0f, 124, 6, 2, Supress},
+    /* 27 8 Inch Crusier Cannon              */ {1, 1, 500, 13, 160, 22.0f, 124, 6, 2, Suppress},
     /* 28 Anti-Aircraft Missile (Boat Based) */ {0, 2, 30, 8, 60, 9.0f, 12, 20, 3, TurboBoost},
     /* 29 Torpedo                            */ {0, 1, 90, 5, 60, 9.0f, 123, 15, 3, 0},
     /* 30 2 Inch cannon                      */ {1, 1, 25, 3, 60, 5.5f, 21, 25, 3, 0},

@@ -3,16 +3,21 @@
 // renames or deletes a settings file.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "../settings/RASettings.h"
-#include "Ver_005.h"
+#include "../settings/SettingsRecord.h"
 
 namespace kestrune {
 
 class MessageSink;
+
+// The version-5 settings image: the first 11458 bytes of a version-6 record.
+using Version5Settings = std::array<unsigned char, Version5RecordSize>;
+inline constexpr int Version5FormatVersion = 5;
+inline constexpr std::string_view Version5OriginName = "Default  (Was a Version 5 File)";
 
 inline constexpr std::size_t MaxFileNameLength = 255;
 

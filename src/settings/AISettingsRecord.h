@@ -14,7 +14,7 @@ struct AISettingsRecord {
     Single OreNearScan;
     Single OreFarScan;
     Single AutoCreateTime;
-    Single InfantryBaseMultiplyer;
+    Single InfantryBaseMultiplier;
     Single PowerSurplus;
     Single BaseAddSize;
     Single RefineryRatio;
@@ -37,13 +37,13 @@ struct AISettingsRecord {
     I16 InfantryReserve;   // shown as a real
     I16 CreditReserve;
     Bool8 CompEasyBonus;
-    Bool8 Pananoid;
+    Bool8 Paranoid;
 };
 #pragma pack(pop)
 
 static_assert(sizeof(AISettingsRecord) == 114);
 static_assert(offsetof(AISettingsRecord, InfantryReserve) == 0x6C);
-static_assert(offsetof(AISettingsRecord, Pananoid) == 0x71);
+static_assert(offsetof(AISettingsRecord, Paranoid) == 0x71);
 
 void SetAIDefaults(AISettingsRecord& block);
 

@@ -1,5 +1,5 @@
 // Default IQ settings.
-#include "IQDefs.h"
+#include "IQSettingsRecord.h"
 
 #include "DefaultTables.h"
 

@@ -1,5 +1,5 @@
 // Default projectiles.
-#include "ProjStatsDef.h"
+#include "ProjectileRecord.h"
 
 #include "DefaultTables.h"
 

@@ -1,5 +1,5 @@
 // Default unit names and tech levels of structures, vehicles and infantry.
-#include "Name_N_TL_Defs.h"
+#include "UnitNamesAndTechLevels.h"
 
 #include <cstdint>
 #include <iterator>

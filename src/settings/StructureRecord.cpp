@@ -1,7 +1,7 @@
 // Default structures. The table holds each structure's resulting values; the
 // routine writes the base first so that fields outside the table get the
 // base's values, and leaves ExtraB (and the cells marked NW) as they were.
-#include "StrucDef.h"
+#include "StructureRecord.h"
 
 #include <iterator>
 

@@ -1,6 +1,6 @@
 // Defaults of the general blocks: every field of a block is written, so each
 // routine copies one complete constant record.
-#include "GeneralDefs.h"
+#include "GeneralRecords.h"
 
 #include "DefaultTables.h"
 
@@ -17,7 +17,7 @@ constexpr SpecialWeaponsRecord SpecialWeaponsDefaults{
     .ChronoshiftTechLevel = V{12},
     .GPSTechLevel = V{8},
     .GapRadius = V{10},
-    .GapRegenegrationInterval = V{0.1},
+    .GapRegenerationInterval = V{0.1},
     .IronCurtainDuration = V{0.75},
     .ParatrooperTechLevel = V{5},
     .ParabombTechLevel = V{8},
@@ -36,9 +36,9 @@ constexpr ChronoSideEffectsRecord ChronoSideEffectsDefaults{
 };
 
 constexpr RepairSettingsRecord RepairSettingsDefaults{
-    .RefundPercenatage = V{50},
+    .RefundPercentage = V{50},
     .ReloadRate = V{0.04},
-    .RepairPercenatage = V{20},
+    .RepairPercentage = V{20},
     .RepairRate = V{0.016},
     .RepairStep = V{7},
     .UnitRepairPercent = V{20},
@@ -55,7 +55,7 @@ constexpr CombatSettingsRecord CombatSettingsDefaults{
     .C4Delay = V{0.03},
     .CrushRadius = V{1.5},
     .ExplosionSpread = V{0.3},
-    .FireSupress = Yes,
+    .FireSuppress = Yes,
     .HomingScatter = V{2},
     .MaximumDamage = V{1000},
     .MinimumDamage = V{1},

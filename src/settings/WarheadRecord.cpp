@@ -1,5 +1,5 @@
 // Default warheads.
-#include "WarHeadChars.h"
+#include "WarheadRecord.h"
 
 #include "DefaultTables.h"
 

@@ -1,6 +1,6 @@
-#include "RASettings.h"
+#include "SettingsRecord.h"
 
-#include "OleDate.h"
+#include "OleAutomationDate.h"
 
 namespace kestrune {
 

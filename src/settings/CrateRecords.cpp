@@ -1,5 +1,5 @@
 // Default crate settings and crate powerups.
-#include "CrateDefs.h"
+#include "CrateRecords.h"
 
 #include <string_view>
 

@@ -1,5 +1,5 @@
 // Default artificial intelligence settings.
-#include "AIDefs.h"
+#include "AISettingsRecord.h"
 
 #include "DefaultTables.h"
 
@@ -18,7 +18,7 @@ constexpr AISettingsRecord AISettingsDefaults{
     .OreNearScan = V{6},
     .OreFarScan = V{48},
     .AutoCreateTime = V{5},
-    .InfantryBaseMultiplyer = V{1},
+    .InfantryBaseMultiplier = V{1},
     .PowerSurplus = V{50},
     .BaseAddSize = V{3},
     .RefineryRatio = V{0.16},
@@ -41,7 +41,7 @@ constexpr AISettingsRecord AISettingsDefaults{
     .InfantryReserve = V{3000},
     .CreditReserve = V{100},
     .CompEasyBonus = Yes,
-    .Pananoid = Yes,
+    .Paranoid = Yes,
 };
 } // namespace
 

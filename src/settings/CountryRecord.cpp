@@ -1,5 +1,5 @@
 // Default country modifiers: every factor is 1 except at most one per country.
-#include "CountryDefs.h"
+#include "CountryRecord.h"
 
 #include "DefaultTables.h"
 

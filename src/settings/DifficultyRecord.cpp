@@ -1,5 +1,5 @@
 // Default difficulty levels.
-#include "DiffDefs.h"
+#include "DifficultyRecord.h"
 
 #include "DefaultTables.h"
 

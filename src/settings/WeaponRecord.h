@@ -10,7 +10,7 @@ struct WeaponRecord {
     I8 Animation;         // WeaponAnimTable
     U8 Burst;
     Bool8 Camera;
-    Bool8 Supress;
+    Bool8 Suppress;
     Bool8 TurboBoost;
     Bool8 Charges;
     I16 Damage;

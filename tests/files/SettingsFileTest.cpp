@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "RecordBuilder.h"
-#include "files/Fileconvert.h"
+#include "files/SettingsFile.h"
 
 namespace kestrune {
 namespace {

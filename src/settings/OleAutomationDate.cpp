@@ -1,4 +1,4 @@
-#include "OleDate.h"
+#include "OleAutomationDate.h"
 
 #include <chrono>
 #include <ctime>

@@ -1,5 +1,5 @@
 // Default land types: every land type writes all five fields.
-#include "LandDefs.h"
+#include "LandTypeRecord.h"
 
 #include "DefaultTables.h"
 

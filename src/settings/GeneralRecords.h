@@ -14,7 +14,7 @@ struct SpecialWeaponsRecord {
     I8 ChronoshiftTechLevel;
     I8 GPSTechLevel;
     Single GapRadius;
-    Single GapRegenegrationInterval;
+    Single GapRegenerationInterval;
     Single IronCurtainDuration;
     I8 ParatrooperTechLevel;
     I8 ParabombTechLevel;
@@ -33,9 +33,9 @@ struct ChronoSideEffectsRecord {
 };
 
 struct RepairSettingsRecord {
-    U8 RefundPercenatage;
+    U8 RefundPercentage;
     Single ReloadRate;
-    U8 RepairPercenatage;
+    U8 RepairPercentage;
     Single RepairRate;
     U8 RepairStep;
     U8 UnitRepairPercent;
@@ -52,7 +52,7 @@ struct CombatSettingsRecord {
     Single C4Delay;
     Single CrushRadius;
     Single ExplosionSpread;
-    Bool8 FireSupress;
+    Bool8 FireSuppress;
     Single HomingScatter;
     U16 MaximumDamage;
     U16 MinimumDamage;

@@ -2,7 +2,7 @@
 // routine writes the base first, never touches Image, and leaves the cells
 // marked NW (Ammo of the MCV, the convoy truck and the ants; ExtraD of all
 // but the Warrior and Scout Ants) as they were.
-#include "VehicleDefs.h"
+#include "VehicleRecord.h"
 
 #include <iterator>
 

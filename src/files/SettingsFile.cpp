@@ -1,4 +1,4 @@
-#include "Fileconvert.h"
+#include "SettingsFile.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "../report/Messages.h"
+#include "../common/MessageSink.h"
 
 namespace kestrune {
 

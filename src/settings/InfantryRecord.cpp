@@ -1,7 +1,7 @@
 // Default infantry types. The table holds each type's resulting values; the
 // routine writes the base first and leaves ExtraB, and ExtraA of every type
 // but the Attack Dog, as they were.
-#include "infantrydefs.h"
+#include "InfantryRecord.h"
 
 #include <iterator>
 

@@ -1,5 +1,5 @@
 // Default multiplayer settings.
-#include "MultiPlayerDefs.h"
+#include "MultiplayerSettingsRecord.h"
 
 #include "DefaultTables.h"
 
