@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "report/GenDiffs.h"
+#include "report/GenerateChanges.h"
 #include "report/TextReport.h"
 #include "settings/SettingsRecord.h"
 
@@ -143,7 +143,7 @@ void BM_GenerateChanges_Equal(benchmark::State& state) {
         AllocationCounter counter(state);
         for (auto _ : state) {
             GenerateChanges(defaults, current, grid, true, nullptr);
-            benchmark::DoNotOptimize(grid.ChangeRowCount);
+            benchmark::DoNotOptimize(grid.changeRowCount());
         }
     }
 }
@@ -159,14 +159,14 @@ void BM_GenerateChanges_AllChanged(benchmark::State& state) {
         AllocationCounter counter(state);
         for (auto _ : state) {
             GenerateChanges(defaults, current, grid, true, nullptr);
-            benchmark::DoNotOptimize(grid.ChangeRowCount);
+            benchmark::DoNotOptimize(grid.changeRowCount());
         }
     }
-    state.counters["rows"] = grid.ChangeRowCount;
+    state.counters["rows"] = grid.changeRowCount();
 }
 BENCHMARK(BM_GenerateChanges_AllChanged);
 
-void BM_CreateTextFile_AllChanged(benchmark::State& state) {
+void BM_BuildReportLines_AllChanged(benchmark::State& state) {
     const SettingsRecord defaults = Defaults();
     const SettingsRecord current = EverythingChanged(defaults);
     ChangeGrid grid;
@@ -175,13 +175,13 @@ void BM_CreateTextFile_AllChanged(benchmark::State& state) {
     std::size_t lineCount = 0;
     for (auto _ : state) {
         std::vector<std::string> lines;
-        CreateTextFile(lines, grid, "/mods/Everything.vnt", CompareMode::Defaults, current.FileDescription.view());
+        BuildReportLines(lines, grid, "/mods/Everything.vnt", CompareMode::Defaults, current.FileDescription.view());
         lineCount = lines.size();
         benchmark::DoNotOptimize(lines.data());
     }
     state.counters["lines"] = static_cast<double>(lineCount);
 }
-BENCHMARK(BM_CreateTextFile_AllChanged);
+BENCHMARK(BM_BuildReportLines_AllChanged);
 
 } // namespace
 

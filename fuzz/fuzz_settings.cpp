@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "files/SettingsFile.h"
-#include "report/GenDiffs.h"
+#include "report/GenerateChanges.h"
 #include "common/MessageSink.h"
 #include "report/TextReport.h"
 #include "settings/SettingsRecord.h"
@@ -67,11 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // values reach both the new and the old column.
         kestrune::GenerateChanges(defaults, current, grid, verbose, &messages);
         std::vector<std::string> lines;
-        kestrune::CreateTextFile(lines, grid, fileName, kestrune::CompareMode::Defaults,
+        kestrune::BuildReportLines(lines, grid, fileName, kestrune::CompareMode::Defaults,
                                  current.FileDescription.view());
         kestrune::GenerateChanges(current, defaults, grid, verbose, &messages);
         lines.clear();
-        kestrune::CreateTextFile(lines, grid, fileName, kestrune::CompareMode::LastSaved,
+        kestrune::BuildReportLines(lines, grid, fileName, kestrune::CompareMode::LastSaved,
                                  current.FileDescription.view());
     }
     return 0;

@@ -26,8 +26,8 @@
 #include "Platform.h"
 #include "files/SettingsFile.h"
 #include "report/Cp1252.h"
-#include "report/GenDiffs.h"
-#include "report/GeneralFunctions.h"
+#include "report/GenerateChanges.h"
+#include "common/FileName.h"
 #include "common/MessageSink.h"
 #include "report/TextReport.h"
 #include "settings/SettingsRecord.h"
@@ -283,26 +283,29 @@ struct ValueRow {
 // grid and live as long as it is not written to.
 template <class Visit>
 void ForEachValueRow(const ChangeGrid& grid, Visit&& visit) {
-    constexpr std::string_view SubHeadingStart = "!- ";
     constexpr std::string_view Indent = "    ";
     std::string_view category, object;
-    for (int r = 1; r <= grid.ChangeRowCount; ++r) {
-        std::string_view setting = grid.cell(0, r);
-        if (setting.starts_with(SubHeadingStart)) {
-            object = setting.substr(SubHeadingStart.size());
+    for (int r = 1; r <= grid.changeRowCount(); ++r) {
+        switch (grid.rowKind(r)) {
+        case RowKind::Object:
+            object = grid.headingText(r);
             continue;
-        }
-        if (setting.starts_with("!")) {
-            category = setting.substr(1);
+        case RowKind::Category:
+            category = grid.headingText(r);
             object = {};
             continue;
+        case RowKind::Value:
+            break;
+        default:
+            continue;
         }
+        std::string_view setting = grid.cell(0, r);
         if (setting.starts_with(Indent)) setting.remove_prefix(Indent.size());
         if (setting.ends_with(' ')) setting.remove_suffix(1);
-        const std::string& relation = grid.cell(2, r);
-        const std::string_view word = relation == grid.UpRelation     ? "up"
-                                      : relation == grid.DownRelation ? "down"
-                                                                      : "changed";
+        const Relation relation = grid.relation(r);
+        const std::string_view word = relation == Relation::Up     ? "up"
+                                      : relation == Relation::Down ? "down"
+                                                                   : "changed";
         visit(ValueRow{category, object, setting, grid.cell(1, r), word, grid.cell(3, r)});
     }
 }
@@ -361,13 +364,13 @@ void AppendJsonObject(std::string& out, const ChangeGrid& grid, std::string_view
         out.push_back('}');
         separator = ",\n";
     });
-    out.append(grid.ChangeRowCount > 0 ? "\n  ]\n}" : "]\n}");
+    out.append(grid.changeRowCount() > 0 ? "\n  ]\n}" : "]\n}");
 }
 
 void AppendTextReport(std::string& out, std::vector<std::string>& lines, const ChangeGrid& grid,
                       const LoadedFile& current, const LoadedFile* against) {
     lines.clear();
-    CreateTextFile(lines, grid, current.name, CompareMode::Defaults, current.record.FileDescription.view());
+    BuildReportLines(lines, grid, current.name, CompareMode::Defaults, current.record.FileDescription.view());
     if (against && !lines.empty()) {
         std::string& first = lines.front();
         first.assign("Changes made from ");
@@ -564,7 +567,7 @@ int Run(int argc, char** argv) {
         GenerateChanges(*oldRecord, current->record, grid, !options.arrows, &messages);
 
         const int fileStatus = current->outcome == LoadOutcome::LoadedWithError ? ExitTrouble
-                               : grid.ChangeRowCount > 0                        ? ExitDifferent
+                               : grid.changeRowCount() > 0                        ? ExitDifferent
                                                                                 : ExitSame;
         status = std::max(status, fileStatus);
         if (!writing) continue;

@@ -1,7 +1,7 @@
 #include "report/TextReport.h"
 
-#include "report/GenDiffs.h"
-#include "report/GeneralFunctions.h"
+#include "common/FileName.h"
+#include "report/ChangeGrid.h"
 
 namespace kestrune {
 
@@ -43,7 +43,7 @@ std::string Joined(std::string_view a, std::string_view b, std::string_view c = 
 
 } // namespace
 
-void CreateTextFile(std::vector<std::string>& lines, const ChangeGrid& grid, std::string_view currentFileName,
+void BuildReportLines(std::vector<std::string>& lines, const ChangeGrid& grid, std::string_view currentFileName,
                     CompareMode mode, std::string_view fileDescription, std::string_view applicationTitle) {
     const std::string_view name = currentFileName.empty() ? UntitledName : ExtractFileName(currentFileName);
     lines.push_back(mode == CompareMode::Defaults ? Joined("Changes made from defaults for ", name, " are :")
@@ -60,7 +60,9 @@ void CreateTextFile(std::vector<std::string>& lines, const ChangeGrid& grid, std
 
     for (int row = 1; row < grid.rowCount(); ++row) {
         std::string_view setting = grid.cell(0, row);
-        if (!setting.empty() && setting.front() == '!') {
+        const RowKind kind = grid.rowKind(row);
+        if (kind == RowKind::Category || kind == RowKind::Object) {
+            // The title of an object heading keeps its "- " before the name.
             lines.emplace_back(Spacer);
             setting.remove_prefix(1);
         }

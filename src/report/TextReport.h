@@ -14,9 +14,10 @@ enum class CompareMode { Defaults, LastSaved };
 inline constexpr std::string_view ApplicationTitle = "Vantor Kestrune";
 inline constexpr std::string_view DownloadLocation = "https://kestrune.org/";
 
-// Appends the report lines (without line terminators, code page 1252) for
-// the grid's rows 1 .. rowCount-1.
-void CreateTextFile(std::vector<std::string>& lines, const ChangeGrid& grid, std::string_view currentFileName,
+// Appends the lines of the text report (without line terminators, code
+// page 1252) for the grid's rows 1 .. rowCount-1: the header naming the
+// file, the description, the boxed table and the footer.
+void BuildReportLines(std::vector<std::string>& lines, const ChangeGrid& grid, std::string_view currentFileName,
                     CompareMode mode, std::string_view fileDescription,
                     std::string_view applicationTitle = ApplicationTitle);
 

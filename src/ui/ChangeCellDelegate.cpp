@@ -25,11 +25,15 @@ QFont ArrowFont() {
     return font;
 }
 
-QColor RelationColour(std::string_view relation, const ChangeGrid& grid, const DisplayOptions& options) {
-    if (relation == grid.UpRelation)
+QColor RelationColour(const ChangeGrid& grid, int row, const DisplayOptions& options) {
+    switch (grid.relation(row)) {
+    case Relation::Up:
         return ColourOf(options.IncreasedColour);
-    if (relation == grid.DownRelation)
+    case Relation::Down:
         return ColourOf(options.DecreasedColour);
+    case Relation::Changed:
+        break;
+    }
     return ColourOf(options.ChangedColour);
 }
 
@@ -108,12 +112,12 @@ void ChangesDispDrawCell(QPainter& painter, const QRect& rect, int col, int row,
     QString text;
     switch (col) {
     case 0:
-        if (cell.front() == '!') {
+        if (grid.rowKind(row) == RowKind::Category || grid.rowKind(row) == RowKind::Object) {
             colour = ColourOf(options.HeadingColour);
             font.setBold(true);
             text = CellText(grid, col, row).mid(1);
         } else {
-            colour = options.TitleSameAsRelation ? RelationColour(grid.cell(2, row), grid, options)
+            colour = options.TitleSameAsRelation ? RelationColour(grid, row, options)
                                                  : ColourOf(options.SettingColour);
             text = CellText(grid, col, row);
         }
@@ -123,7 +127,7 @@ void ChangesDispDrawCell(QPainter& painter, const QRect& rect, int col, int row,
         text = CellText(grid, col, row);
         break;
     case 2:
-        colour = RelationColour(cell, grid, options);
+        colour = RelationColour(grid, row, options);
         if (options.VerboseDescriptions) {
             text = CellText(grid, col, row);
         } else {

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "RegAccess.h"
-#include "report/GenDiffs.h"
+#include "report/GenerateChanges.h"
 
 class QPainter;
 class QPalette;

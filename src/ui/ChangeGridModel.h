@@ -4,7 +4,7 @@
 
 #include <QAbstractTableModel>
 
-#include "report/GenDiffs.h"
+#include "report/GenerateChanges.h"
 
 namespace kestrune {
 

@@ -525,14 +525,14 @@ void TChangesFrm::B_CompareClick() {
 
 void TChangesFrm::ExportButtonClick() {
     std::vector<std::string> lines;
-    CreateTextFile(lines, Grid, CurrentFileName, compareMode(), CurrentSettings.FileDescription.view());
+    BuildReportLines(lines, Grid, CurrentFileName, compareMode(), CurrentSettings.FileDescription.view());
     ::kestrune::ExportButtonClick(this, lines, QFile::decodeName(QByteArray::fromStdString(CurrentFileName)),
                                   lastExportName_, hooks_.exportHooks);
 }
 
 void TChangesFrm::B_PrintClick() {
     std::vector<std::string> lines;
-    CreateTextFile(lines, Grid, CurrentFileName, compareMode(), CurrentSettings.FileDescription.view());
+    BuildReportLines(lines, Grid, CurrentFileName, compareMode(), CurrentSettings.FileDescription.view());
     ::kestrune::B_PrintClick(this, lines, hooks_.printHooks);
 }
 

@@ -13,7 +13,7 @@
 #include "RegAccess.h"
 #include "ReportOutput.h"
 #include "WindowMessages.h"
-#include "report/GenDiffs.h"
+#include "report/GenerateChanges.h"
 #include "settings/SettingsRecord.h"
 
 class QAction;

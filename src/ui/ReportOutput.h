@@ -1,4 +1,4 @@
-// Export and print of the change report lines (as CreateTextFile makes them).
+// Export and print of the change report lines (as BuildReportLines makes them).
 #pragma once
 
 #include <QString>

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ReportRows.h"
-#include "report/GenDiffs.h"
+#include "report/GenerateChanges.h"
 
 namespace kestrune::testing {
 namespace {
@@ -17,12 +17,12 @@ namespace {
 TEST(ChangeGrid, StartsWithTwoRowsAndEmptyCells) {
     ChangeGrid grid;
     EXPECT_EQ(grid.rowCount(), 2);
-    EXPECT_EQ(grid.ChangeRowCount, 0);
+    EXPECT_EQ(grid.changeRowCount(), 0);
     EXPECT_EQ(RowAt(grid, 0), EmptyRow);
     EXPECT_EQ(RowAt(grid, 500), EmptyRow);
-    EXPECT_TRUE(grid.UpRelation.empty());
-    EXPECT_TRUE(grid.DownRelation.empty());
-    EXPECT_TRUE(grid.ChangedRelation.empty());
+    EXPECT_TRUE(grid.upRelation().empty());
+    EXPECT_TRUE(grid.downRelation().empty());
+    EXPECT_TRUE(grid.changedRelation().empty());
 }
 
 TEST(ChangeGrid, TitlesGoToRowZero) {
@@ -80,9 +80,7 @@ TEST(ChangeGrid, CellRefWritesInPlaceAndOutsideCellsReadEmpty) {
 ChangeGrid GridWithRelations(bool verbose) {
     ChangeGrid grid;
     grid.writeTitles();
-    grid.UpRelation = verbose ? VerboseUpRelation : ArrowUpRelation;
-    grid.DownRelation = verbose ? VerboseDownRelation : ArrowDownRelation;
-    grid.ChangedRelation = verbose ? VerboseChangedRelation : ArrowChangedRelation;
+    grid.useRelations(verbose);
     return grid;
 }
 
@@ -107,7 +105,7 @@ TEST(RowWriters, IntegerRowsShowDecimalsAndUpOnlyWhenGreater) {
     for (const IntegerCase& c : cases) {
         AddIntegerChange("Crate Minimum ", c.newValue, c.oldValue, grid);
         ++row;
-        EXPECT_EQ(grid.ChangeRowCount, row);
+        EXPECT_EQ(grid.changeRowCount(), row);
         EXPECT_EQ(RowAt(grid, row), Value("Crate Minimum ", c.newText, c.relation, c.oldText));
     }
 }
@@ -120,7 +118,7 @@ TEST(RowWriters, RealRowsCompareValuesNotTexts) {
     AddRealChange("Range ", 5.5f, 5.75f, grid);
     AddRealChange("Cost ", 1234567.875f, -0.25f, grid);
     EXPECT_EQ(KeptRows(grid).size(), 1u); // the row count is the driver's business
-    grid.setRowCount(grid.ChangeRowCount + 1);
+    grid.setRowCount(grid.changeRowCount() + 1);
     EXPECT_EQ(KeptRows(grid), (std::vector<GridRow>{
                                   Value("Gap Radius ", "0", " up from ", "0"),
                                   Value("Gap Radius ", "0", " down from ", "0"),
@@ -156,7 +154,7 @@ TEST(RowWriters, ArrowRelationsAreBlankGlyphBlank) {
 TEST(RowWriters, RowsKeepTheRelationTextTheyWereWrittenWith) {
     ChangeGrid grid = GridWithRelations(true);
     AddIntegerChange("A ", 2, 1, grid);
-    grid.UpRelation = ArrowUpRelation;
+    grid.setRelations(ArrowUpRelation, grid.downRelation(), grid.changedRelation());
     AddIntegerChange("B ", 2, 1, grid);
     EXPECT_EQ(grid.cell(2, 1), " up from ");
     EXPECT_EQ(grid.cell(2, 2), " \xF1 ");
@@ -192,25 +190,60 @@ TEST(RowWriters, CategoryHeadingsByNumber) {
     for (int number = 1; number <= 23; ++number) {
         // A stale row underneath must not shine through the heading.
         grid.setCell(1, number, "stale");
-        AddCategoryHeading(number, grid);
-        EXPECT_EQ(grid.ChangeRowCount, number);
+        AddCategoryHeading(static_cast<ReportCategory>(number), grid);
+        EXPECT_EQ(grid.changeRowCount(), number);
         EXPECT_EQ(RowAt(grid, number), Heading(titles[number - 1]));
     }
 }
 
 TEST(RowWriters, SubHeadingAndDropLeaveTheRowEmptyAndItsIndexFree) {
     ChangeGrid grid = GridWithRelations(true);
-    AddCategoryHeading(14, grid);
-    AddSubHeading("- Easy", grid);
+    AddCategoryHeading(ReportCategory{14}, grid);
+    AddObjectHeading("Easy", grid);
     EXPECT_EQ(RowAt(grid, 2), Heading("- Easy"));
     DropEmptyHeading(grid);
-    EXPECT_EQ(grid.ChangeRowCount, 1);
+    EXPECT_EQ(grid.changeRowCount(), 1);
     EXPECT_EQ(RowAt(grid, 2), EmptyRow);
-    AddSubHeading("- Normal", grid);
+    AddObjectHeading("Normal", grid);
     AddRealChange("Armour ", 1.5f, 1.0f, grid);
-    EXPECT_EQ(grid.ChangeRowCount, 3);
+    EXPECT_EQ(grid.changeRowCount(), 3);
     EXPECT_EQ(RowAt(grid, 2), Heading("- Normal"));
     EXPECT_EQ(RowAt(grid, 3), Value("Armour ", "1.5", Up, "1"));
+}
+
+TEST(RowKinds, HeadingsAreToldByTheirMarkerAndValueRowsByContent) {
+    ChangeGrid grid = GridWithRelations(true);
+    grid.writeTitles();
+    AddCategoryHeading(ReportCategory::Vehicles, grid);
+    AddObjectHeading("Light Tank", grid);
+    AddIntegerChange("Cost ", 800, 700, grid);
+    AddRealChange("Speed ", 1.0f, 2.0f, grid);
+    AddTextChange("Name ", "Tank", "Light Tank", grid);
+    // A value row whose label is empty still counts as a value row.
+    grid.setCell(1, 6, "5");
+    // An unknown category number still writes a heading with an empty title.
+    grid.setChangeRowCount(6);
+    AddCategoryHeading(static_cast<ReportCategory>(99), grid);
+
+    const struct {
+        int row;
+        RowKind kind;
+        std::string_view heading;
+    } cases[] = {
+        {0, RowKind::Titles, ""},         {1, RowKind::Category, "Vehicle Settings"},
+        {2, RowKind::Object, "Light Tank"}, {3, RowKind::Value, ""},
+        {4, RowKind::Value, ""},          {5, RowKind::Value, ""},
+        {6, RowKind::Value, ""},          {7, RowKind::Category, ""},
+        {8, RowKind::Empty, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        EXPECT_EQ(grid.rowKind(c.row), c.kind);
+        EXPECT_EQ(grid.headingText(c.row), c.heading);
+    }
+    EXPECT_EQ(grid.relation(3), Relation::Up);
+    EXPECT_EQ(grid.relation(4), Relation::Down);
+    EXPECT_EQ(grid.relation(5), Relation::Changed);
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 
 #include "RecordBuilder.h"
 #include "ReportRows.h"
-#include "report/GenDiffs.h"
+#include "report/GenerateChanges.h"
 #include "settings/NameTables.h"
 
 namespace kestrune::testing {

@@ -9,7 +9,7 @@
 
 #include "RecordBuilder.h"
 #include "ReportRows.h"
-#include "report/GenDiffs.h"
+#include "report/GenerateChanges.h"
 #include "settings/NameTables.h"
 
 namespace kestrune::testing {
@@ -47,7 +47,7 @@ TEST_F(GenerateChangesTest, EqualRecordsLeaveOneEmptyRowAndSayNothingChanged) {
     current = reference;
     Run();
     EXPECT_EQ(grid.rowCount(), 2);
-    EXPECT_EQ(grid.ChangeRowCount, 0);
+    EXPECT_EQ(grid.changeRowCount(), 0);
     EXPECT_EQ(RowAt(grid, 0), (GridRow{"Setting", "New Value", "Relation", "Old Value"}));
     EXPECT_EQ(RowAt(grid, 1), EmptyRow);
     for (int row = 2; row < 10; ++row) EXPECT_EQ(RowAt(grid, row), EmptyRow) << "row " << row;
@@ -57,7 +57,7 @@ TEST_F(GenerateChangesTest, EqualRecordsLeaveOneEmptyRowAndSayNothingChanged) {
 TEST_F(GenerateChangesTest, EqualRecordsWithoutAMessageSinkStillEndTheSameWay) {
     GenerateChanges(reference, current, grid, true, nullptr);
     EXPECT_EQ(grid.rowCount(), 2);
-    EXPECT_EQ(grid.ChangeRowCount, 0);
+    EXPECT_EQ(grid.changeRowCount(), 0);
     EXPECT_EQ(RowAt(grid, 1), EmptyRow);
 }
 
@@ -65,7 +65,7 @@ TEST_F(GenerateChangesTest, OneChangedSettingGivesHeadingAndRowAndNoMessage) {
     SetField(current, "CrateSettings", 0, "CrateMinimum", 3);
     const auto rows = Run();
     EXPECT_EQ(grid.rowCount(), 3);
-    EXPECT_EQ(grid.ChangeRowCount, 2);
+    EXPECT_EQ(grid.changeRowCount(), 2);
     EXPECT_EQ(rows, (std::vector<GridRow>{
                         Heading("General Crate Settings"),
                         Value("Crate Minimum ", "3", Up, "1"),
@@ -140,8 +140,8 @@ TEST_F(GenerateChangesTest, CategoriesComeInTheDriversOrder) {
                             "!Crate Powerup Settings",
                         }));
     // 23 headings, 10 sub-headings, 23 value rows.
-    EXPECT_EQ(grid.ChangeRowCount, 23 + 10 + 23);
-    EXPECT_EQ(grid.rowCount(), grid.ChangeRowCount + 1);
+    EXPECT_EQ(grid.changeRowCount(), 23 + 10 + 23);
+    EXPECT_EQ(grid.rowCount(), grid.changeRowCount() + 1);
 }
 
 TEST_F(GenerateChangesTest, EmptySubHeadingsLeaveNoTrace) {
@@ -168,7 +168,7 @@ TEST_F(GenerateChangesTest, ACategoryWhoseOnlyContentWasAnEmptySubHeadingLosesIt
     current.Projectiles[0].ExtraA = static_cast<std::int16_t>(reference.Projectiles[0].ExtraA + 1);
     current.CratePowerups[0].Description.assign("$Something else");
     Run();
-    EXPECT_EQ(grid.ChangeRowCount, 0);
+    EXPECT_EQ(grid.changeRowCount(), 0);
     EXPECT_EQ(RowAt(grid, 1), EmptyRow);
     EXPECT_EQ(messages.messages.size(), 1u);
 }
@@ -182,7 +182,7 @@ TEST_F(GenerateChangesTest, NaNIsNeverADifference) {
     current.CratePowerups[7].PowerupValue = nan;
     current.Countries[2].Cost = -nan;
     Run();
-    EXPECT_EQ(grid.ChangeRowCount, 0);
+    EXPECT_EQ(grid.changeRowCount(), 0);
     EXPECT_EQ(messages.messages, std::vector<RecordingMessages::Message>{NoChanges});
 }
 
@@ -201,7 +201,7 @@ TEST_F(GenerateChangesTest, SignOfZeroIsNoDifference) {
     reference.CombatSettings.BallisticScatter = -0.0f;
     current.CombatSettings.BallisticScatter = 0.0f;
     Run();
-    EXPECT_EQ(grid.ChangeRowCount, 0);
+    EXPECT_EQ(grid.changeRowCount(), 0);
 }
 
 TEST_F(GenerateChangesTest, WordsOrArrowsFollowTheVerboseFlagOfEachRun) {
@@ -210,17 +210,17 @@ TEST_F(GenerateChangesTest, WordsOrArrowsFollowTheVerboseFlagOfEachRun) {
     SetField(current, "SpecialWeapons", 0, "ChronoshiftKillCargo", 0); // changed
 
     Run(true);
-    EXPECT_EQ(grid.UpRelation, " up from ");
-    EXPECT_EQ(grid.DownRelation, " down from ");
-    EXPECT_EQ(grid.ChangedRelation, " changed from ");
+    EXPECT_EQ(grid.upRelation(), " up from ");
+    EXPECT_EQ(grid.downRelation(), " down from ");
+    EXPECT_EQ(grid.changedRelation(), " changed from ");
     EXPECT_EQ(grid.cell(2, 2), " up from ");
     EXPECT_EQ(grid.cell(2, 3), " down from ");
     EXPECT_EQ(grid.cell(2, 5), " changed from ");
 
     Run(false);
-    EXPECT_EQ(grid.UpRelation, "\x20\xF1\x20");
-    EXPECT_EQ(grid.DownRelation, "\x20\xF2\x20");
-    EXPECT_EQ(grid.ChangedRelation, "\x20\xF4\x20");
+    EXPECT_EQ(grid.upRelation(), "\x20\xF1\x20");
+    EXPECT_EQ(grid.downRelation(), "\x20\xF2\x20");
+    EXPECT_EQ(grid.changedRelation(), "\x20\xF4\x20");
     EXPECT_EQ(KeptRows(grid), (std::vector<GridRow>{
                                   Heading("General Crate Settings"),
                                   Value("Crate Minimum ", "3", " \xF1 ", "1"),

@@ -9,7 +9,7 @@
 
 #include "RecordBuilder.h"
 #include "ReportRows.h"
-#include "report/GenDiffs.h"
+#include "report/GenerateChanges.h"
 
 namespace kestrune::testing {
 namespace {

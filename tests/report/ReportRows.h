@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "report/GenDiffs.h"
+#include "report/GenerateChanges.h"
 
 namespace kestrune::testing {
 

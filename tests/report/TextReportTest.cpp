@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "RecordBuilder.h"
-#include "report/GenDiffs.h"
+#include "report/GenerateChanges.h"
 #include "report/TextReport.h"
 
 namespace kestrune::testing {
@@ -37,25 +37,25 @@ SettingsRecord ChangedTanks(const SettingsRecord& defaults) {
     return r;
 }
 
-TEST(CreateTextFile, VerboseReportMatchesItsFixture) {
+TEST(BuildReportLines, VerboseReportMatchesItsFixture) {
     const SettingsRecord defaults = DefaultRecord();
     const SettingsRecord current = ChangedTanks(defaults);
     ChangeGrid grid;
     grid.writeTitles();
     GenerateChanges(defaults, current, grid, true, nullptr);
     std::vector<std::string> lines;
-    CreateTextFile(lines, grid, "C:\\Games\\Tanks.vnt", CompareMode::Defaults, current.FileDescription.view());
+    BuildReportLines(lines, grid, "C:\\Games\\Tanks.vnt", CompareMode::Defaults, current.FileDescription.view());
     EXPECT_EQ(Joined(lines), Fixture("report/verbose.txt"));
 }
 
-TEST(CreateTextFile, ArrowReportKeepsTheGlyphBytesAndMatchesItsFixture) {
+TEST(BuildReportLines, ArrowReportKeepsTheGlyphBytesAndMatchesItsFixture) {
     const SettingsRecord defaults = DefaultRecord();
     const SettingsRecord current = ChangedTanks(defaults);
     ChangeGrid grid;
     grid.writeTitles();
     GenerateChanges(defaults, current, grid, false, nullptr);
     std::vector<std::string> lines;
-    CreateTextFile(lines, grid, "", CompareMode::LastSaved, current.FileDescription.view());
+    BuildReportLines(lines, grid, "", CompareMode::LastSaved, current.FileDescription.view());
     const std::string text = Joined(lines);
     EXPECT_NE(text.find("| \xF1 "), std::string::npos);
     EXPECT_NE(text.find("| \xF2 "), std::string::npos);
@@ -65,7 +65,7 @@ TEST(CreateTextFile, ArrowReportKeepsTheGlyphBytesAndMatchesItsFixture) {
 
 // A cell as wide as its column gets no blank; a wider one is kept whole and
 // pushes the rest of its line to the right.
-TEST(CreateTextFile, WideCellsAreNeverCutAndMatchTheirFixture) {
+TEST(BuildReportLines, WideCellsAreNeverCutAndMatchTheirFixture) {
     ChangeGrid grid;
     grid.writeTitles();
     grid.setCell(0, 1, "!Heading of 31 characters ......"); // 31 once the ! is gone
@@ -83,7 +83,7 @@ TEST(CreateTextFile, WideCellsAreNeverCutAndMatchTheirFixture) {
     grid.setCell(3, 4, "4");
     grid.setRowCount(6); // row 5 was never written: a line like the spacer
     std::vector<std::string> lines;
-    CreateTextFile(lines, grid, "/mods/Wide.vnt", CompareMode::Defaults, "");
+    BuildReportLines(lines, grid, "/mods/Wide.vnt", CompareMode::Defaults, "");
     ASSERT_EQ(lines.size(), 16u);
     EXPECT_EQ(lines[7].size(), 114u);
     EXPECT_EQ(lines[8].size(), 114u);
@@ -94,29 +94,29 @@ TEST(CreateTextFile, WideCellsAreNeverCutAndMatchTheirFixture) {
     EXPECT_EQ(Joined(lines), Fixture("report/wide-cells.txt"));
 }
 
-TEST(CreateTextFile, DescriptionLineIsCutAfterItsTwoHundredFiftyFifthCharacter) {
+TEST(BuildReportLines, DescriptionLineIsCutAfterItsTwoHundredFiftyFifthCharacter) {
     std::string description;
     for (int i = 0; description.size() < 255; ++i) description += static_cast<char>('a' + i % 26);
     ChangeGrid grid;
     grid.writeTitles();
-    AddCategoryHeading(1, grid);
+    AddCategoryHeading(ReportCategory{1}, grid);
     grid.setRowCount(2);
     std::vector<std::string> lines;
-    CreateTextFile(lines, grid, "Long.vnt", CompareMode::Defaults, description);
+    BuildReportLines(lines, grid, "Long.vnt", CompareMode::Defaults, description);
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[1].size(), 255u);
     EXPECT_EQ(lines[1], "File description : " + description.substr(0, 236));
     EXPECT_EQ(Joined(lines), Fixture("report/long-description.txt"));
 
     lines.clear();
-    CreateTextFile(lines, grid, "Long.vnt", CompareMode::Defaults, description.substr(0, 236));
+    BuildReportLines(lines, grid, "Long.vnt", CompareMode::Defaults, description.substr(0, 236));
     EXPECT_EQ(lines[1].size(), 255u);
     lines.clear();
-    CreateTextFile(lines, grid, "Long.vnt", CompareMode::Defaults, description.substr(0, 235));
+    BuildReportLines(lines, grid, "Long.vnt", CompareMode::Defaults, description.substr(0, 235));
     EXPECT_EQ(lines[1].size(), 254u);
 }
 
-TEST(CreateTextFile, HeaderNamesTheFileByCompareMode) {
+TEST(BuildReportLines, HeaderNamesTheFileByCompareMode) {
     const struct {
         const char* path;
         CompareMode mode;
@@ -132,20 +132,20 @@ TEST(CreateTextFile, HeaderNamesTheFileByCompareMode) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         std::vector<std::string> lines;
-        CreateTextFile(lines, grid, c.path, c.mode, "d");
+        BuildReportLines(lines, grid, c.path, c.mode, "d");
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines.front(), c.header);
     }
 }
 
-TEST(CreateTextFile, EveryHeadingGetsASpacerAndLosesItsMark) {
+TEST(BuildReportLines, EveryHeadingGetsASpacerAndLosesItsMark) {
     ChangeGrid grid;
     grid.writeTitles();
-    AddCategoryHeading(14, grid);
-    AddSubHeading("- Normal", grid);
+    AddCategoryHeading(ReportCategory{14}, grid);
+    AddObjectHeading("Normal", grid);
     grid.setRowCount(3);
     std::vector<std::string> lines;
-    CreateTextFile(lines, grid, "x.vnt", CompareMode::Defaults, "", "Another Title");
+    BuildReportLines(lines, grid, "x.vnt", CompareMode::Defaults, "", "Another Title");
     ASSERT_EQ(lines.size(), 14u);
     EXPECT_EQ(lines[6], Spacer); // straight under the divider
     EXPECT_EQ(lines[7].substr(0, 21), "|Difficulty Settings ");
@@ -155,11 +155,11 @@ TEST(CreateTextFile, EveryHeadingGetsASpacerAndLosesItsMark) {
     EXPECT_EQ(lines[13], std::string("Get it from ") + std::string(DownloadLocation));
 }
 
-TEST(CreateTextFile, AppendsToTheGivenList) {
+TEST(BuildReportLines, AppendsToTheGivenList) {
     ChangeGrid grid;
     grid.writeTitles();
     std::vector<std::string> lines{"already here"};
-    CreateTextFile(lines, grid, "a.vnt", CompareMode::Defaults, "");
+    BuildReportLines(lines, grid, "a.vnt", CompareMode::Defaults, "");
     ASSERT_EQ(lines.size(), 1u + 11u);
     EXPECT_EQ(lines.front(), "already here");
     EXPECT_EQ(lines[1], "Changes made from defaults for a.vnt are :");

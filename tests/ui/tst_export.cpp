@@ -3,7 +3,7 @@
 #include "ReportOutput.h"
 
 #include "RecordBuilder.h"
-#include "report/GenDiffs.h"
+#include "report/GenerateChanges.h"
 #include "report/TextReport.h"
 
 #include <QApplication>
@@ -54,7 +54,7 @@ ChangeGrid TanksGrid()
 std::vector<std::string> TanksReport()
 {
     std::vector<std::string> lines;
-    CreateTextFile(lines, TanksGrid(), "C:\\Games\\Tanks.vnt", CompareMode::Defaults, "Fast tanks");
+    BuildReportLines(lines, TanksGrid(), "C:\\Games\\Tanks.vnt", CompareMode::Defaults, "Fast tanks");
     return lines;
 }
 
@@ -227,10 +227,10 @@ void TestExport::exportOfAGeneratedReportIsItsLinesWithCrLf()
     testing::SetText(changed, "Header", 0, "FileDescription", "Tanks \xE9t\xE9 \x80");
     ChangeGrid grid;
     GenerateChanges(defaults, changed, grid, verbose, nullptr);
-    QVERIFY(grid.ChangeRowCount >= 3);
+    QVERIFY(grid.changeRowCount() >= 3);
 
     std::vector<std::string> lines;
-    CreateTextFile(lines, grid, "/mods/Tanks.vnt", CompareMode::Defaults,
+    BuildReportLines(lines, grid, "/mods/Tanks.vnt", CompareMode::Defaults,
                    testing::GetText(changed, "Header", 0, "FileDescription"));
     QTemporaryDir dir;
     QVERIFY(dir.isValid());

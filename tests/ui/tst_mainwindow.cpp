@@ -338,7 +338,7 @@ private slots:
         QCOMPARE(OptionsStore::get(QStringLiteral("Verbose")), std::optional<QString>(QStringLiteral("0")));
         QCOMPARE(Find<QTableView>(*window, "ChangesDisp")->columnWidth(2), 64);
         QCOMPARE(GridRows(window->changeGrid()), before); // still the words of the last Compare
-        QCOMPARE(window->changeGrid().UpRelation, std::string(" up from "));
+        QCOMPARE(window->changeGrid().upRelation(), std::string(" up from "));
     }
 
     void verboseToggleBeforeAnyFileComparesTheDefaults() {

@@ -130,14 +130,12 @@ private:
 
 void FillRows(ChangeGrid& grid, bool verbose) {
     grid.writeTitles();
-    grid.UpRelation = std::string(verbose ? VerboseUpRelation : ArrowUpRelation);
-    grid.DownRelation = std::string(verbose ? VerboseDownRelation : ArrowDownRelation);
-    grid.ChangedRelation = std::string(verbose ? VerboseChangedRelation : ArrowChangedRelation);
+    grid.useRelations(verbose);
     const std::string rows[][4] = {
         {"!General Crate Settings", "", "", ""},
-        {"    Crate Minimum ", "4", grid.UpRelation, "1"},
-        {"    Crate Maximum ", "2", grid.DownRelation, "3"},
-        {"    Unit Crate Type ", "Tank", grid.ChangedRelation, "None"},
+        {"    Crate Minimum ", "4", grid.upRelation(), "1"},
+        {"    Crate Maximum ", "2", grid.downRelation(), "3"},
+        {"    Unit Crate Type ", "Tank", grid.changedRelation(), "None"},
         {"    A setting title far too long for its column ", "", "", ""},
         {"", "", "", ""},
     };
@@ -147,7 +145,7 @@ void FillRows(ChangeGrid& grid, bool verbose) {
             grid.setCell(c, r, row[c]);
         ++r;
     }
-    grid.ChangeRowCount = r - 1;
+    grid.setChangeRowCount(r - 1);
     grid.setRowCount(r);
 }
 

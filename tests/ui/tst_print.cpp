@@ -3,7 +3,7 @@
 // printing twice, and a printer that fails.
 #include "ReportOutput.h"
 
-#include "report/GenDiffs.h"
+#include "report/GenerateChanges.h"
 #include "report/TextReport.h"
 
 #include <QApplication>
@@ -44,7 +44,7 @@ std::vector<std::string> Report(int rows)
     }
     grid.setRowCount(rows + 2);
     std::vector<std::string> lines;
-    CreateTextFile(lines, grid, "/mods/Tanks.vnt", CompareMode::Defaults, "Fast tanks");
+    BuildReportLines(lines, grid, "/mods/Tanks.vnt", CompareMode::Defaults, "Fast tanks");
     return lines;
 }
 

@@ -1,4 +1,4 @@
-#include "report/GeneralFunctions.h"
+#include "report/RealValueText.h"
 
 #include <algorithm>
 #include <bit>
@@ -114,11 +114,6 @@ std::string TrimFixedPointText(std::string_view fixedText) {
     if (lastSignificant == std::string_view::npos || lastSignificant < point)
         return std::string(fixedText.substr(0, point));
     return std::string(fixedText.substr(0, lastSignificant + 1));
-}
-
-std::string_view ExtractFileName(std::string_view path) noexcept {
-    const std::size_t slash = path.find_last_of("/\\");
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
 } // namespace kestrune

@@ -1,4 +1,4 @@
-// Small helpers shared by the report and the window.
+// The text of a real value in a value row.
 #pragma once
 
 #include <string>
@@ -15,8 +15,5 @@ std::string FormatRealValue(float value);
 // trailing zeros after the point, and the point itself when nothing but
 // zeros follows it; a text without a point gives NoDecimalPointText.
 std::string TrimFixedPointText(std::string_view fixedText);
-
-// The file name part of a path: everything after the last '/' or '\'.
-std::string_view ExtractFileName(std::string_view path) noexcept;
 
 } // namespace kestrune

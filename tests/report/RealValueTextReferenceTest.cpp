@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "report/GeneralFunctions.h"
+#include "report/RealValueText.h"
 
 namespace kestrune {
 namespace {

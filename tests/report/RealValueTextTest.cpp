@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "report/GeneralFunctions.h"
+#include "report/RealValueText.h"
 
 namespace kestrune {
 namespace {
@@ -154,26 +154,6 @@ private:
 TEST_F(CommaLocale, TextsKeepTheirPoint) {
     ExpectTexts(std::begin(Examples), std::end(Examples));
     ExpectTexts(std::begin(EdgeValues), std::end(EdgeValues));
-}
-
-TEST(ExtractFileName, TakesThePartAfterTheLastSeparator) {
-    const struct {
-        const char* path;
-        const char* name;
-    } cases[] = {
-        {"C:\\Games\\Tanks.vnt", "Tanks.vnt"},
-        {"C:\\Mods\\Big.Tanks.vnt", "Big.Tanks.vnt"},
-        {"/home/player/mods/Fast.vnt", "Fast.vnt"},
-        {"mixed/dir\\file.vnt", "file.vnt"},
-        {"mixed\\dir/file.vnt", "file.vnt"},
-        {"Plain.vnt", "Plain.vnt"},
-        {"folder/", ""},
-        {"", ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.path);
-        EXPECT_EQ(ExtractFileName(c.path), c.name);
-    }
 }
 
 } // namespace

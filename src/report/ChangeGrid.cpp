@@ -1,0 +1,193 @@
+#include "report/ChangeGrid.h"
+
+#include <iterator>
+#include <stdexcept>
+
+#include "report/NumberText.h"
+#include "report/RealValueText.h"
+
+namespace kestrune {
+
+namespace {
+
+constexpr std::string_view CategoryHeadingMarker = "!";
+constexpr std::string_view ObjectHeadingMarker = "!- ";
+
+} // namespace
+
+ChangeGrid::ChangeGrid() = default;
+
+void ChangeGrid::setRowCount(int count) {
+    if (count < 0) count = 0;
+    // Discarded rows are emptied rather than freed, so the next run writes
+    // into strings that already have their capacity.
+    if (count < rowCount_) {
+        for (std::size_t r = static_cast<std::size_t>(count); r < rows_.size(); ++r)
+            for (std::string& text : rows_[r]) text.clear();
+    }
+    rowCount_ = count;
+}
+
+void ChangeGrid::setCell(int col, int row, std::string_view text) {
+    cellRef(col, row).assign(text);
+}
+
+std::string& ChangeGrid::cellRef(int col, int row) {
+    if (col < 0 || col >= GridColumnCount || row < 0)
+        throw std::out_of_range("ChangeGrid cell outside the grid");
+    const auto index = static_cast<std::size_t>(row);
+    if (index >= rows_.size()) rows_.resize(index + 1);
+    return rows_[index][static_cast<std::size_t>(col)];
+}
+
+const std::string& ChangeGrid::cell(int col, int row) const noexcept {
+    static const std::string empty;
+    if (col < 0 || col >= GridColumnCount || row < 0) return empty;
+    const auto index = static_cast<std::size_t>(row);
+    if (index >= rows_.size()) return empty;
+    return rows_[index][static_cast<std::size_t>(col)];
+}
+
+void ChangeGrid::writeTitles() {
+    for (int col = 0; col < GridColumnCount; ++col) setCell(col, 0, GridTitles[static_cast<std::size_t>(col)]);
+}
+RowKind ChangeGrid::rowKind(int row) const noexcept {
+    if (row == 0) return RowKind::Titles;
+    const std::string& setting = cell(0, row);
+    if (setting.starts_with(ObjectHeadingMarker)) return RowKind::Object;
+    if (setting.starts_with(CategoryHeadingMarker)) return RowKind::Category;
+    if (setting.empty() && cell(1, row).empty() && cell(2, row).empty() && cell(3, row).empty())
+        return RowKind::Empty;
+    return RowKind::Value;
+}
+
+std::string_view ChangeGrid::headingText(int row) const noexcept {
+    std::string_view setting = cell(0, row);
+    switch (rowKind(row)) {
+    case RowKind::Object:
+        setting.remove_prefix(ObjectHeadingMarker.size());
+        return setting;
+    case RowKind::Category:
+        setting.remove_prefix(CategoryHeadingMarker.size());
+        return setting;
+    default:
+        return {};
+    }
+}
+
+Relation ChangeGrid::relation(int row) const noexcept {
+    const std::string& text = cell(2, row);
+    if (text == upRelation_) return Relation::Up;
+    if (text == downRelation_) return Relation::Down;
+    return Relation::Changed;
+}
+
+void ChangeGrid::setRelations(std::string_view up, std::string_view down, std::string_view changed) {
+    upRelation_.assign(up);
+    downRelation_.assign(down);
+    changedRelation_.assign(changed);
+}
+
+void ChangeGrid::useRelations(bool verbose) {
+    if (verbose)
+        setRelations(VerboseUpRelation, VerboseDownRelation, VerboseChangedRelation);
+    else
+        setRelations(ArrowUpRelation, ArrowDownRelation, ArrowChangedRelation);
+}
+
+namespace {
+
+constexpr std::string_view CategoryTitles[] = {
+    "General Crate Settings",
+    "ChronoShift Side Effects",
+    "Repair and Refit Settings",
+    "Combat and Damage Settings",
+    "Income and Production Settings",
+    "Audio Visual Settings",
+    "Computer Movement and Control Settings",
+    "Miscellaneous Settings",
+    "Multiplayer Settings",
+    "Recharge Times Settings",
+    "Artifical Intelligence Settings",
+    "IQ Settings",
+    "Country Settings",
+    "Difficulty Settings",
+    "Infantry Settings",
+    "Land Types Settings",
+    "Crate Powerup Settings",
+    "Special Weapons Settings",
+    "Structure Settings",
+    "Warhead Settings",
+    "Projectile Settings",
+    "Weapon Settings",
+    "Vehicle Settings",
+};
+static_assert(std::size(CategoryTitles) == ReportCategoryCount);
+
+constexpr std::string_view LabelIndent = "    ";
+
+void WriteLabel(ChangeGrid& grid, int row, std::string_view label) {
+    std::string& cell = grid.cellRef(0, row);
+    cell.assign(LabelIndent);
+    cell.append(label);
+}
+
+void WriteValueRow(ChangeGrid& grid, std::string_view label, std::string_view newText, std::string_view relation,
+                   std::string_view oldText) {
+    const int row = grid.appendChangeRow();
+    WriteLabel(grid, row, label);
+    grid.cellRef(1, row).assign(newText);
+    grid.cellRef(2, row).assign(relation);
+    grid.cellRef(3, row).assign(oldText);
+}
+
+// A heading row: the marker and the title are written straight into the
+// cell, so an object heading that is dropped again allocates nothing.
+void WriteHeading(ChangeGrid& grid, std::string_view prefix, std::string_view text) {
+    const int row = grid.appendChangeRow();
+    std::string& cell = grid.cellRef(0, row);
+    cell.assign(prefix);
+    cell.append(text);
+    for (int col = 1; col < GridColumnCount; ++col) grid.cellRef(col, row).clear();
+}
+
+} // namespace
+
+void AddIntegerChange(std::string_view label, std::int32_t newValue, std::int32_t oldValue, ChangeGrid& grid) {
+    const NumberText newText(newValue);
+    const NumberText oldText(oldValue);
+    WriteValueRow(grid, label, newText.view(), newValue > oldValue ? grid.upRelation() : grid.downRelation(),
+                  oldText.view());
+}
+
+void AddRealChange(std::string_view label, float newValue, float oldValue, ChangeGrid& grid) {
+    const std::string newText = FormatRealValue(newValue);
+    const std::string oldText = FormatRealValue(oldValue);
+    WriteValueRow(grid, label, newText, newValue > oldValue ? grid.upRelation() : grid.downRelation(), oldText);
+}
+
+void AddTextChange(std::string_view label, std::string_view newText, std::string_view oldText, ChangeGrid& grid) {
+    WriteValueRow(grid, label, newText, grid.changedRelation(), oldText);
+}
+
+std::string_view CategoryTitle(ReportCategory category) noexcept {
+    const int number = static_cast<int>(category);
+    if (number < 1 || number > static_cast<int>(std::size(CategoryTitles))) return {};
+    return CategoryTitles[number - 1];
+}
+
+void AddCategoryHeading(ReportCategory category, ChangeGrid& grid) {
+    WriteHeading(grid, CategoryHeadingMarker, CategoryTitle(category));
+}
+
+void AddObjectHeading(std::string_view name, ChangeGrid& grid) {
+    WriteHeading(grid, ObjectHeadingMarker, name);
+}
+
+void DropEmptyHeading(ChangeGrid& grid) {
+    const int row = grid.changeRowCount();
+    for (int col = 0; col < GridColumnCount; ++col) grid.cellRef(col, row).clear();
+    grid.setChangeRowCount(row - 1);
+}
+
+} // namespace kestrune

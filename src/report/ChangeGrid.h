@@ -1,0 +1,130 @@
+// The change grid: four text columns of change rows under category and
+// object headings, and the writers that append rows to it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kestrune {
+
+inline constexpr int GridColumnCount = 4;
+inline constexpr std::array<std::string_view, GridColumnCount> GridTitles{
+    "Setting", "New Value", "Relation", "Old Value"};
+
+// Relation texts. The arrow forms hold the code page bytes 0xF1, 0xF2 and
+// 0xF4, which the window draws as arrows.
+inline constexpr std::string_view VerboseUpRelation = " up from ";
+inline constexpr std::string_view VerboseDownRelation = " down from ";
+inline constexpr std::string_view VerboseChangedRelation = " changed from ";
+inline constexpr std::string_view ArrowUpRelation = " \xF1 ";
+inline constexpr std::string_view ArrowDownRelation = " \xF2 ";
+inline constexpr std::string_view ArrowChangedRelation = " \xF4 ";
+
+// What a grid row holds.
+enum class RowKind {
+    Titles,   // row 0: the column titles
+    Category, // a category heading ("!" and the title in the Setting cell)
+    Object,   // an object heading ("!- " and the object's name)
+    Value,    // a changed value: label, new value, relation, old value
+    Empty,    // nothing written (rows past the change rows)
+};
+
+// The relation a value row shows, by the relation texts its grid was
+// written with.
+enum class Relation { Up, Down, Changed };
+
+// Row 0 holds the titles, change rows start at row 1. Cells written at or
+// beyond the row count persist until a smaller row count discards them.
+// The grid also carries the state of the last comparison: how many change
+// rows it wrote and the relation texts it wrote them with.
+class ChangeGrid {
+public:
+    ChangeGrid();
+
+    int rowCount() const noexcept { return rowCount_; }
+    void setRowCount(int count);
+
+    // Writes a cell of any row from 0 upwards, growing storage as needed.
+    void setCell(int col, int row, std::string_view text);
+    std::string& cellRef(int col, int row);
+    // An empty text for a cell that was never written.
+    const std::string& cell(int col, int row) const noexcept;
+
+    void writeTitles();
+
+    // What row `row` holds. Headings are told by the marker that starts
+    // their Setting cell; this is the one place that reads it.
+    RowKind rowKind(int row) const noexcept;
+    // The heading's title without its marker ("!" or "!- ").
+    std::string_view headingText(int row) const noexcept;
+    // The relation of a value row, by comparing its relation cell with the
+    // grid's relation texts; anything else counts as Changed.
+    Relation relation(int row) const noexcept;
+
+    // The change rows written by the last comparison (rows 1 .. count).
+    int changeRowCount() const noexcept { return changeRowCount_; }
+    void setChangeRowCount(int count) noexcept { changeRowCount_ = count; }
+    // Appends a change row and returns its index.
+    int appendChangeRow() noexcept { return ++changeRowCount_; }
+
+    const std::string& upRelation() const noexcept { return upRelation_; }
+    const std::string& downRelation() const noexcept { return downRelation_; }
+    const std::string& changedRelation() const noexcept { return changedRelation_; }
+    void setRelations(std::string_view up, std::string_view down, std::string_view changed);
+    // The word forms (" up from ") or the arrow forms.
+    void useRelations(bool verbose);
+
+private:
+    std::vector<std::array<std::string, GridColumnCount>> rows_;
+    int rowCount_ = 2;
+    int changeRowCount_ = 0;
+    std::string upRelation_;
+    std::string downRelation_;
+    std::string changedRelation_;
+};
+
+// The 23 report categories, in the numbering of their titles.
+enum class ReportCategory : int {
+    CrateSettings = 1,
+    ChronoShiftSideEffects,
+    RepairAndRefit,
+    CombatAndDamage,
+    IncomeAndProduction,
+    AudioVisual,
+    ComputerMovementAndControl,
+    Miscellaneous,
+    Multiplayer,
+    RechargeTimes,
+    ArtificialIntelligence,
+    IQ,
+    Country,
+    Difficulty,
+    Infantry,
+    LandTypes,
+    CratePowerups,
+    SpecialWeapons,
+    Structures,
+    Warheads,
+    Projectiles,
+    Weapons,
+    Vehicles,
+};
+inline constexpr int ReportCategoryCount = 23;
+
+// The title of a category, without the heading marker; empty for a value
+// outside the enumeration.
+std::string_view CategoryTitle(ReportCategory category) noexcept;
+
+// Row writers. Each appends one change row.
+void AddIntegerChange(std::string_view label, std::int32_t newValue, std::int32_t oldValue, ChangeGrid& grid);
+void AddRealChange(std::string_view label, float newValue, float oldValue, ChangeGrid& grid);
+void AddTextChange(std::string_view label, std::string_view newText, std::string_view oldText, ChangeGrid& grid);
+void AddCategoryHeading(ReportCategory category, ChangeGrid& grid);
+void AddObjectHeading(std::string_view name, ChangeGrid& grid);
+// Takes back the last row, a heading that no value row followed.
+void DropEmptyHeading(ChangeGrid& grid);
+
+} // namespace kestrune
