@@ -15,6 +15,7 @@ constexpr std::array<char16_t, 32> HighControlRange{
 };
 
 void AppendUtf8(std::string& out, char32_t cp) {
+    // Every code point here lies in the BMP, so three bytes at most.
     if (cp < 0x80) {
         out.push_back(static_cast<char>(cp));
     } else if (cp < 0x800) {
@@ -28,6 +29,10 @@ void AppendUtf8(std::string& out, char32_t cp) {
 }
 
 } // namespace
+
+void AppendCodePointAsUtf8(std::string& out, char32_t codePoint) {
+    AppendUtf8(out, codePoint);
+}
 
 char32_t Cp1252ToCodePoint(unsigned char byte) noexcept {
     if (byte >= 0x80 && byte <= 0x9F)

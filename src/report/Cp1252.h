@@ -15,6 +15,9 @@ char32_t Cp1252ToCodePoint(unsigned char byte) noexcept;
 // The whole text as UTF-8.
 std::string Cp1252ToUtf8(std::string_view text);
 
+// Appends one code point of the Basic Multilingual Plane as UTF-8.
+void AppendCodePointAsUtf8(std::string& out, char32_t codePoint);
+
 // The whole text as UTF-16 (every cp1252 character lies in the BMP).
 std::u16string Cp1252ToUtf16(std::string_view text);
 

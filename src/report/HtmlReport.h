@@ -1,0 +1,37 @@
+// The change report as one self-contained HTML page: UTF-8, inline CSS, no
+// script and nothing loaded from elsewhere, so it can be mailed or posted
+// as a single file.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "report/ReportSubject.h"
+
+namespace kestrune {
+
+// Colours as the display options store them: 0x00BBGGRR, red in the low
+// byte. The defaults are the window's built-in colours.
+struct ReportColours {
+    std::int32_t increased = 0xFF0000; // blue
+    std::int32_t decreased = 0x0000FF; // red
+    std::int32_t changed = 0x008000;   // green
+    std::int32_t newValue = 0;
+    std::int32_t oldValue = 0;
+    std::int32_t setting = 0;
+    std::int32_t heading = 0;
+    std::int32_t titleRow = 0;
+    // Setting labels in the colour of their row's relation.
+    bool settingLikeRelation = false;
+};
+
+// Appends the page: per subject a block (div.file) with its ReportTitle as heading,
+// its description, and one table whose category and object rows stand
+// between the value rows, coloured as `colours` say. The relation column
+// holds the words ("up from") or, with `arrows`, the arrows the window
+// draws. Every text is escaped. The page is also well-formed XML.
+void AppendHtmlReport(std::string& out, std::span<const ReportSubject> subjects, const ReportColours& colours,
+                      bool arrows);
+
+} // namespace kestrune

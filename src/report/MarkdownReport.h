@@ -1,0 +1,26 @@
+// The change report as Markdown, for posts and changelogs: readable as it
+// stands and rendered (GitHub, forums).
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "report/ReportSubject.h"
+
+namespace kestrune {
+
+// Appends one UTF-8 document with LF line ends. Each subject gets a level-1
+// heading (its ReportTitle), its description, then per category a level-2
+// heading and per object a level-3 heading, each followed by a table
+// `| Setting | New | Relation | Old |` of its value rows, columns padded so
+// the raw text lines up. The relation column holds the words ("up from")
+// or, with `arrows`, the arrows the window draws. A subject without
+// changes says "There are no changes to display". One closing line names
+// the program.
+//
+// Every text from a settings file is escaped: the characters Markdown
+// would take as markup get a backslash, and control characters (which
+// would break a table row) become U+FFFD.
+void AppendMarkdownReport(std::string& out, std::span<const ReportSubject> subjects, bool arrows);
+
+} // namespace kestrune

@@ -1,0 +1,32 @@
+#include "report/ReportSubject.h"
+
+#include "common/FileName.h"
+
+namespace kestrune {
+
+namespace {
+
+constexpr std::string_view UntitledName = "Untitled.Vnt";
+
+std::string_view ShownName(std::string_view path) noexcept {
+    return path.empty() ? UntitledName : ExtractFileName(path);
+}
+
+} // namespace
+
+std::string ReportTitle(const ReportSubject& subject) {
+    std::string title = "Changes made from ";
+    title.append(subject.againstName.empty() ? std::string_view("defaults") : ShownName(subject.againstName));
+    title.append(" for ");
+    title.append(ShownName(subject.fileName));
+    return title;
+}
+
+std::string_view PlainSettingLabel(std::string_view settingCell) noexcept {
+    constexpr std::string_view Indent = "    ";
+    if (settingCell.starts_with(Indent)) settingCell.remove_prefix(Indent.size());
+    if (settingCell.ends_with(' ')) settingCell.remove_suffix(1);
+    return settingCell;
+}
+
+} // namespace kestrune
