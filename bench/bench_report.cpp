@@ -1,4 +1,4 @@
-// Speed of one report run and of the text report built from it.
+// Speed of one report run and of the reports built from it.
 //
 // Run a Release build: bench_report --benchmark_repetitions=5
 // --benchmark_report_aggregates_only=true and read the medians.
@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "report/GenerateChanges.h"
+#include "report/HtmlReport.h"
+#include "report/MarkdownReport.h"
 #include "report/TextReport.h"
 #include "settings/SettingsRecord.h"
 
@@ -182,6 +184,40 @@ void BM_BuildReportLines_AllChanged(benchmark::State& state) {
     state.counters["lines"] = static_cast<double>(lineCount);
 }
 BENCHMARK(BM_BuildReportLines_AllChanged);
+
+void BM_MarkdownReport_AllChanged(benchmark::State& state) {
+    const SettingsRecord defaults = Defaults();
+    const SettingsRecord current = EverythingChanged(defaults);
+    ChangeGrid grid;
+    GenerateChanges(defaults, current, grid, true, nullptr);
+    const ReportSubject subject{"/mods/Everything.vnt", "", current.FileDescription.view(), &grid};
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string out;
+        AppendMarkdownReport(out, {&subject, 1}, false);
+        bytes = out.size();
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_MarkdownReport_AllChanged);
+
+void BM_HtmlReport_AllChanged(benchmark::State& state) {
+    const SettingsRecord defaults = Defaults();
+    const SettingsRecord current = EverythingChanged(defaults);
+    ChangeGrid grid;
+    GenerateChanges(defaults, current, grid, true, nullptr);
+    const ReportSubject subject{"/mods/Everything.vnt", "", current.FileDescription.view(), &grid};
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string out;
+        AppendHtmlReport(out, {&subject, 1}, ReportColours{}, false);
+        bytes = out.size();
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_HtmlReport_AllChanged);
 
 } // namespace
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <vector>
 
 #include "report/ChangeGrid.h"
 #include "report/Cp1252.h"
@@ -20,14 +19,16 @@ bool IsControl(char32_t cp) noexcept {
     return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
 }
 
+// The ASCII characters Markdown could take as markup or a table's edge.
+constexpr std::array<bool, 128> MarkupCharacters = [] {
+    std::array<bool, 128> table{};
+    for (char c : std::string_view("\\`*_<>[]|~#")) table[static_cast<unsigned char>(c)] = true;
+    return table;
+}();
+
 bool NeedsBackslash(char c) noexcept {
-    switch (c) {
-    case '\\': case '`': case '*': case '_': case '<': case '>':
-    case '[': case ']': case '|': case '~': case '#':
-        return true;
-    default:
-        return false;
-    }
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < MarkupCharacters.size() && MarkupCharacters[byte];
 }
 
 // Whether the text from `at` (just after an ampersand) reads as the rest of
@@ -42,65 +43,39 @@ bool StartsEntity(std::string_view text, std::size_t at) noexcept {
     return at > first && at < text.size() && text[at] == ';';
 }
 
-// Markdown text of a code page 1252 text. An ampersand is escaped only
-// where it would start an entity, so "R&D" stays as it is.
-void AppendEscaped(std::string& out, std::string_view text) {
+// Calls `emit` with the Markdown text of a code page 1252 text, piece by
+// piece: a backslash where one is needed, then the character's code point.
+// An ampersand is escaped only where it would start an entity, so "R&D"
+// stays as it is.
+template <class Emit>
+void ForEachEscaped(std::string_view text, Emit&& emit) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        const char32_t cp = Cp1252ToCodePoint(static_cast<unsigned char>(c));
-        if (IsControl(cp)) {
-            AppendCodePointAsUtf8(out, ReplacementCharacter);
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F) { // printable ASCII, by far the most common
+            if (NeedsBackslash(c) || (c == '&' && StartsEntity(text, i + 1))) emit(U'\\');
+            emit(static_cast<char32_t>(byte));
             continue;
         }
-        if (NeedsBackslash(c)) {
-            out.push_back('\\');
-        } else if (c == '&' && StartsEntity(text, i + 1)) {
-            out.push_back('\\');
-        }
-        AppendCodePointAsUtf8(out, cp);
+        const char32_t cp = Cp1252ToCodePoint(byte);
+        emit(IsControl(cp) ? ReplacementCharacter : cp);
     }
 }
 
-std::string Escaped(std::string_view text) {
-    std::string out;
-    AppendEscaped(out, text);
-    return out;
+void AppendEscaped(std::string& out, std::string_view text) {
+    ForEachEscaped(text, [&](char32_t cp) {
+        if (cp < 0x80)
+            out.push_back(static_cast<char>(cp));
+        else
+            AppendCodePointAsUtf8(out, cp);
+    });
 }
 
-// Characters on screen: UTF-8 continuation bytes do not count.
-std::size_t DisplayWidth(std::string_view utf8) noexcept {
-    return static_cast<std::size_t>(
-        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-using TableRow = std::array<std::string, 4>;
-
-// A table with its column titles, every column as wide as its widest cell.
-void AppendTable(std::string& out, const std::vector<TableRow>& rows) {
-    static const TableRow Titles{"Setting", "New", "Relation", "Old"};
-    std::array<std::size_t, 4> widths{};
-    for (std::size_t col = 0; col < 4; ++col) {
-        widths[col] = Titles[col].size();
-        for (const TableRow& row : rows) widths[col] = std::max(widths[col], DisplayWidth(row[col]));
-    }
-    auto appendRow = [&](const TableRow& row) {
-        out.push_back('|');
-        for (std::size_t col = 0; col < 4; ++col) {
-            out.push_back(' ');
-            out.append(row[col]);
-            out.append(widths[col] - DisplayWidth(row[col]) + 1, ' ');
-            out.push_back('|');
-        }
-        out.push_back('\n');
-    };
-    appendRow(Titles);
-    out.push_back('|');
-    for (std::size_t col = 0; col < 4; ++col) {
-        out.append(widths[col] + 2, '-');
-        out.push_back('|');
-    }
-    out.push_back('\n');
-    for (const TableRow& row : rows) appendRow(row);
+// Characters on screen of the escaped text.
+std::size_t EscapedWidth(std::string_view text) {
+    std::size_t width = 0;
+    ForEachEscaped(text, [&](char32_t) { ++width; });
+    return width;
 }
 
 std::string_view RelationText(Relation relation, bool arrows) noexcept {
@@ -113,6 +88,67 @@ std::string_view RelationText(Relation relation, bool arrows) noexcept {
         break;
     }
     return arrows ? ChangedArrow : ChangedWords;
+}
+
+constexpr std::array<std::string_view, 4> TableTitles{"Setting", "New", "Relation", "Old"};
+
+// The cells of a value row as the table shows them, before escaping; the
+// relation is already UTF-8.
+struct TableRow {
+    std::array<std::string_view, 4> cells;
+
+    TableRow(const ChangeGrid& grid, int row, bool arrows)
+        : cells{PlainSettingLabel(grid.cell(0, row)), grid.cell(1, row), RelationText(grid.relation(row), arrows),
+                grid.cell(3, row)} {}
+
+    std::size_t width(std::size_t col) const {
+        // The relation words and arrows are one character per code point.
+        if (col == 2) return static_cast<std::size_t>(std::count_if(
+            cells[2].begin(), cells[2].end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+        return EscapedWidth(cells[col]);
+    }
+    void append(std::string& out, std::size_t col) const {
+        if (col == 2)
+            out.append(cells[2]);
+        else
+            AppendEscaped(out, cells[col]);
+    }
+};
+
+// The value rows `first` .. `last` of a grid as a table, every column as
+// wide as its widest cell so the raw text lines up.
+void AppendTable(std::string& out, const ChangeGrid& grid, int first, int last, bool arrows) {
+    std::array<std::size_t, 4> widths{};
+    for (std::size_t col = 0; col < 4; ++col) widths[col] = TableTitles[col].size();
+    for (int row = first; row <= last; ++row) {
+        const TableRow cells(grid, row, arrows);
+        for (std::size_t col = 0; col < 4; ++col) widths[col] = std::max(widths[col], cells.width(col));
+    }
+
+    out.push_back('|');
+    for (std::size_t col = 0; col < 4; ++col) {
+        out.push_back(' ');
+        out.append(TableTitles[col]);
+        out.append(widths[col] - TableTitles[col].size() + 1, ' ');
+        out.push_back('|');
+    }
+    out.append("\n|");
+    for (std::size_t col = 0; col < 4; ++col) {
+        out.append(widths[col] + 2, '-');
+        out.push_back('|');
+    }
+    out.push_back('\n');
+    for (int row = first; row <= last; ++row) {
+        const TableRow cells(grid, row, arrows);
+        out.push_back('|');
+        for (std::size_t col = 0; col < 4; ++col) {
+            out.push_back(' ');
+            cells.append(out, col);
+            out.append(widths[col] - cells.width(col) + 1, ' ');
+            out.push_back('|');
+        }
+        out.push_back('\n');
+    }
 }
 
 void AppendSubject(std::string& out, const ReportSubject& subject, bool arrows) {
@@ -132,37 +168,41 @@ void AppendSubject(std::string& out, const ReportSubject& subject, bool arrows) 
         return;
     }
 
-    std::vector<TableRow> table;
-    auto flush = [&] {
-        if (table.empty()) return;
-        AppendTable(out, table);
+    int tableStart = 0; // first value row of the table being collected, 0 for none
+    auto flush = [&](int last) {
+        if (tableStart == 0) return;
+        AppendTable(out, grid, tableStart, last, arrows);
         out.push_back('\n');
-        table.clear();
+        tableStart = 0;
     };
     for (int row = 1; row <= grid.changeRowCount(); ++row) {
         switch (grid.rowKind(row)) {
         case RowKind::Category:
         case RowKind::Object:
-            flush();
+            flush(row - 1);
             out.append(grid.rowKind(row) == RowKind::Category ? "## " : "### ");
             AppendEscaped(out, grid.headingText(row));
             out.append("\n\n");
             break;
         case RowKind::Value:
-            table.push_back({Escaped(PlainSettingLabel(grid.cell(0, row))), Escaped(grid.cell(1, row)),
-                             std::string(RelationText(grid.relation(row), arrows)), Escaped(grid.cell(3, row))});
+            if (tableStart == 0) tableStart = row;
             break;
         case RowKind::Titles:
         case RowKind::Empty:
+            flush(row - 1);
             break;
         }
     }
-    flush();
+    flush(grid.changeRowCount());
 }
 
 } // namespace
 
 void AppendMarkdownReport(std::string& out, std::span<const ReportSubject> subjects, bool arrows) {
+    // About 80 bytes a row, so a large report grows its buffer only a few times.
+    std::size_t rows = 0;
+    for (const ReportSubject& subject : subjects) rows += static_cast<std::size_t>(subject.grid->changeRowCount());
+    out.reserve(out.size() + 256 + rows * 80);
     for (const ReportSubject& subject : subjects) AppendSubject(out, subject, arrows);
     out.append("Report generated by ");
     AppendEscaped(out, ApplicationTitle);
