@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "report/ChangeFilter.h"
 #include "report/GenerateChanges.h"
 #include "report/HtmlReport.h"
 #include "report/MarkdownReport.h"
@@ -218,6 +219,23 @@ void BM_HtmlReport_AllChanged(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_HtmlReport_AllChanged);
+
+// The window filters the whole grid again on every typed character.
+void BM_FilterChangeRows_AllChanged(benchmark::State& state) {
+    const SettingsRecord defaults = Defaults();
+    const SettingsRecord current = EverythingChanged(defaults);
+    ChangeGrid grid;
+    GenerateChanges(defaults, current, grid, true, nullptr);
+    std::size_t shown = 0;
+    for (auto _ : state) {
+        const FilteredRows rows = FilterChangeRows(grid, "a");
+        shown = rows.rows.size();
+        benchmark::DoNotOptimize(rows.rows.data());
+    }
+    state.counters["rows"] = grid.changeRowCount();
+    state.counters["shown"] = static_cast<double>(shown);
+}
+BENCHMARK(BM_FilterChangeRows_AllChanged);
 
 } // namespace
 

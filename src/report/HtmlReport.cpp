@@ -70,22 +70,56 @@ void AppendStyle(std::string& out, const ReportColours& colours) {
     out.append("</style>\n");
 }
 
-struct RelationStyle {
-    std::string_view cssClass;
-    std::string_view words;
-    std::string_view arrow;
-};
-
-RelationStyle StyleOf(Relation relation) noexcept {
+std::string_view CssClass(Relation relation) noexcept {
     switch (relation) {
     case Relation::Up:
-        return {"up", UpWords, UpArrow};
+        return "up";
     case Relation::Down:
-        return {"down", DownWords, DownArrow};
+        return "down";
     case Relation::Changed:
         break;
     }
-    return {"changed", ChangedWords, ChangedArrow};
+    return "changed";
+}
+
+void AppendTable(std::string& out, const ChangeGrid& grid, const ReportColours& colours, bool arrows) {
+    out.append("<table>\n<thead><tr>");
+    for (std::string_view title : GridTitles) {
+        out.append("<th>");
+        out.append(title);
+        out.append("</th>");
+    }
+    out.append("</tr></thead>\n<tbody>\n");
+    for (int row = 1; row <= grid.changeRowCount(); ++row) {
+        switch (grid.rowKind(row)) {
+        case RowKind::Category:
+        case RowKind::Object:
+            out.append(grid.rowKind(row) == RowKind::Category ? "<tr class=\"category\"><th colspan=\"4\">"
+                                                               : "<tr class=\"object\"><th colspan=\"4\">");
+            AppendEscaped(out, grid.headingText(row));
+            out.append("</th></tr>\n");
+            break;
+        case RowKind::Value: {
+            const Relation relation = grid.relation(row);
+            out.append("<tr><td class=\"setting");
+            if (colours.settingLikeRelation) out.append(" ").append(CssClass(relation));
+            out.append("\">");
+            AppendEscaped(out, PlainSettingLabel(grid.cell(0, row)));
+            out.append("</td><td class=\"value new\">");
+            AppendEscaped(out, grid.cell(1, row));
+            out.append("</td><td class=\"").append(CssClass(relation)).append("\">");
+            out.append(RelationText(relation, arrows));
+            out.append("</td><td class=\"value old\">");
+            AppendEscaped(out, grid.cell(3, row));
+            out.append("</td></tr>\n");
+            break;
+        }
+        case RowKind::Titles:
+        case RowKind::Empty:
+            break;
+        }
+    }
+    out.append("</tbody>\n</table>\n");
 }
 
 void AppendSubject(std::string& out, const ReportSubject& subject, const ReportColours& colours, bool arrows) {
@@ -106,46 +140,21 @@ void AppendSubject(std::string& out, const ReportSubject& subject, const ReportC
         return;
     }
 
-    out.append("<table>\n<thead><tr>");
-    for (std::string_view title : GridTitles) {
-        out.append("<th>");
-        out.append(title);
-        out.append("</th>");
-    }
-    out.append("</tr></thead>\n<tbody>\n");
-    for (int row = 1; row <= grid.changeRowCount(); ++row) {
-        switch (grid.rowKind(row)) {
-        case RowKind::Category:
-        case RowKind::Object:
-            out.append(grid.rowKind(row) == RowKind::Category ? "<tr class=\"category\"><th colspan=\"4\">"
-                                                               : "<tr class=\"object\"><th colspan=\"4\">");
-            AppendEscaped(out, grid.headingText(row));
-            out.append("</th></tr>\n");
-            break;
-        case RowKind::Value: {
-            const RelationStyle style = StyleOf(grid.relation(row));
-            out.append("<tr><td class=\"setting");
-            if (colours.settingLikeRelation) out.append(" ").append(style.cssClass);
-            out.append("\">");
-            AppendEscaped(out, PlainSettingLabel(grid.cell(0, row)));
-            out.append("</td><td class=\"value new\">");
-            AppendEscaped(out, grid.cell(1, row));
-            out.append("</td><td class=\"").append(style.cssClass).append("\">");
-            out.append(arrows ? style.arrow : style.words);
-            out.append("</td><td class=\"value old\">");
-            AppendEscaped(out, grid.cell(3, row));
-            out.append("</td></tr>\n");
-            break;
-        }
-        case RowKind::Titles:
-        case RowKind::Empty:
-            break;
-        }
-    }
-    out.append("</tbody>\n</table>\n</div>\n");
+    AppendTable(out, grid, colours, arrows);
+    out.append("</div>\n");
 }
 
 } // namespace
+
+void AppendHtmlRows(std::string& out, const ChangeGrid& grid, const ReportColours& colours, bool arrows) {
+    out.append("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\" />\n<title>");
+    out.append(ApplicationTitle);
+    out.append("</title>\n");
+    AppendStyle(out, colours);
+    out.append("</head>\n<body>\n");
+    AppendTable(out, grid, colours, arrows);
+    out.append("</body>\n</html>\n");
+}
 
 void AppendHtmlReport(std::string& out, std::span<const ReportSubject> subjects, const ReportColours& colours,
                       bool arrows) {

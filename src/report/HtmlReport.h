@@ -34,4 +34,8 @@ struct ReportColours {
 void AppendHtmlReport(std::string& out, std::span<const ReportSubject> subjects, const ReportColours& colours,
                       bool arrows);
 
+// Appends a page holding only the table of `grid`'s change rows, for the
+// clipboard: pasted into a document it keeps its columns and colours.
+void AppendHtmlRows(std::string& out, const ChangeGrid& grid, const ReportColours& colours, bool arrows);
+
 } // namespace kestrune

@@ -78,18 +78,6 @@ std::size_t EscapedWidth(std::string_view text) {
     return width;
 }
 
-std::string_view RelationText(Relation relation, bool arrows) noexcept {
-    switch (relation) {
-    case Relation::Up:
-        return arrows ? UpArrow : UpWords;
-    case Relation::Down:
-        return arrows ? DownArrow : DownWords;
-    case Relation::Changed:
-        break;
-    }
-    return arrows ? ChangedArrow : ChangedWords;
-}
-
 constexpr std::array<std::string_view, 4> TableTitles{"Setting", "New", "Relation", "Old"};
 
 // The cells of a value row as the table shows them, before escaping; the
@@ -151,23 +139,9 @@ void AppendTable(std::string& out, const ChangeGrid& grid, int first, int last, 
     }
 }
 
-void AppendSubject(std::string& out, const ReportSubject& subject, bool arrows) {
-    out.append("# ");
-    AppendEscaped(out, ReportTitle(subject));
-    out.append("\n\n");
-    if (!subject.description.empty()) {
-        out.append("File description : ");
-        AppendEscaped(out, subject.description);
-        out.append("\n\n");
-    }
+} // namespace
 
-    const ChangeGrid& grid = *subject.grid;
-    if (grid.changeRowCount() == 0) {
-        out.append(NoChangesMessage);
-        out.append("\n\n");
-        return;
-    }
-
+void AppendMarkdownChanges(std::string& out, const ChangeGrid& grid, bool arrows) {
     int tableStart = 0; // first value row of the table being collected, 0 for none
     auto flush = [&](int last) {
         if (tableStart == 0) return;
@@ -194,6 +168,28 @@ void AppendSubject(std::string& out, const ReportSubject& subject, bool arrows) 
         }
     }
     flush(grid.changeRowCount());
+}
+
+namespace {
+
+void AppendSubject(std::string& out, const ReportSubject& subject, bool arrows) {
+    out.append("# ");
+    AppendEscaped(out, ReportTitle(subject));
+    out.append("\n\n");
+    if (!subject.description.empty()) {
+        out.append("File description : ");
+        AppendEscaped(out, subject.description);
+        out.append("\n\n");
+    }
+
+    const ChangeGrid& grid = *subject.grid;
+    if (grid.changeRowCount() == 0) {
+        out.append(NoChangesMessage);
+        out.append("\n\n");
+        return;
+    }
+
+    AppendMarkdownChanges(out, grid, arrows);
 }
 
 } // namespace

@@ -23,4 +23,8 @@ namespace kestrune {
 // would break a table row) become U+FFFD.
 void AppendMarkdownReport(std::string& out, std::span<const ReportSubject> subjects, bool arrows);
 
+// Appends only the headings and tables of `grid`'s change rows, as in a
+// report; what "Copy as Markdown" puts on the clipboard.
+void AppendMarkdownChanges(std::string& out, const ChangeGrid& grid, bool arrows);
+
 } // namespace kestrune

@@ -22,6 +22,18 @@ std::string ReportTitle(const ReportSubject& subject) {
     return title;
 }
 
+std::string_view RelationText(Relation relation, bool arrows) noexcept {
+    switch (relation) {
+    case Relation::Up:
+        return arrows ? UpArrow : UpWords;
+    case Relation::Down:
+        return arrows ? DownArrow : DownWords;
+    case Relation::Changed:
+        break;
+    }
+    return arrows ? ChangedArrow : ChangedWords;
+}
+
 std::string_view PlainSettingLabel(std::string_view settingCell) noexcept {
     constexpr std::string_view Indent = "    ";
     if (settingCell.starts_with(Indent)) settingCell.remove_prefix(Indent.size());

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace kestrune {
+#include "report/ChangeGrid.h"
 
-class ChangeGrid;
+namespace kestrune {
 
 struct ReportSubject {
     std::string_view fileName;    // path or name of the compared file (code page 1252)
@@ -29,6 +29,9 @@ inline constexpr std::string_view ChangedWords = "changed from";
 inline constexpr std::string_view UpArrow = "\xE2\x87\xA7";
 inline constexpr std::string_view DownArrow = "\xE2\x87\xA9";
 inline constexpr std::string_view ChangedArrow = "\xE2\x87\xB3";
+
+// The words of a relation, or with `arrows` its arrow.
+std::string_view RelationText(Relation relation, bool arrows) noexcept;
 
 // The setting label of a value row as the UTF-8 writers show it: without
 // the grid's indent and the one blank that ends every label.

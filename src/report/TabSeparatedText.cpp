@@ -1,0 +1,55 @@
+#include "report/TabSeparatedText.h"
+
+#include "report/ChangeGrid.h"
+#include "report/Cp1252.h"
+#include "report/ReportSubject.h"
+
+namespace kestrune {
+
+namespace {
+
+void AppendCell(std::string& out, std::string_view text) {
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '\t' || byte == '\r' || byte == '\n') {
+            out.push_back(' ');
+        } else if (byte < 0x80) {
+            out.push_back(c);
+        } else {
+            AppendCodePointAsUtf8(out, Cp1252ToCodePoint(byte));
+        }
+    }
+}
+
+} // namespace
+
+void AppendTabSeparatedRows(std::string& out, const ChangeGrid& grid, bool arrows) {
+    for (int row = 1; row <= grid.changeRowCount(); ++row) {
+        switch (grid.rowKind(row)) {
+        case RowKind::Category:
+            AppendCell(out, grid.headingText(row));
+            out.push_back('\n');
+            break;
+        case RowKind::Object:
+            out.append("- ");
+            AppendCell(out, grid.headingText(row));
+            out.push_back('\n');
+            break;
+        case RowKind::Value:
+            AppendCell(out, PlainSettingLabel(grid.cell(0, row)));
+            out.push_back('\t');
+            AppendCell(out, grid.cell(1, row));
+            out.push_back('\t');
+            out.append(RelationText(grid.relation(row), arrows));
+            out.push_back('\t');
+            AppendCell(out, grid.cell(3, row));
+            out.push_back('\n');
+            break;
+        case RowKind::Titles:
+        case RowKind::Empty:
+            break;
+        }
+    }
+}
+
+} // namespace kestrune

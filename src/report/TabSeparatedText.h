@@ -1,0 +1,18 @@
+// Change rows as tab-separated UTF-8 text, the form a spreadsheet or a
+// text editor takes from the clipboard.
+#pragma once
+
+#include <string>
+
+namespace kestrune {
+
+class ChangeGrid;
+
+// One line per change row of `grid` (LF ends): a heading as its title
+// alone (object headings keep their "- "), a value row as setting, new
+// value, relation and old value separated by tabs. The relation is the
+// words ("up from") or, with `arrows`, the window's arrows. Tabs and line
+// breaks inside a text become blanks so every row stays one line.
+void AppendTabSeparatedRows(std::string& out, const ChangeGrid& grid, bool arrows);
+
+} // namespace kestrune
