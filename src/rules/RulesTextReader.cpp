@@ -1,6 +1,8 @@
 #include "rules/RulesTextReader.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <deque>
 #include <string>
 #include <unordered_map>
@@ -20,13 +22,18 @@ constexpr std::size_t MaxNoteTextLength = 200;
 // and blanks.
 class RulesLines {
 public:
-    explicit RulesLines(std::string_view text) : text_(text) {}
+    explicit RulesLines(std::string_view text) noexcept
+        : text_(text), nextCarriageReturn_(Find('\r')), nextLineFeed_(Find('\n')) {}
 
     bool next(std::string_view& line) noexcept {
         if (position_ >= text_.size()) return false;
-        const std::size_t end = text_.find_first_of("\r\n", position_);
+        // The next CR and the next LF are each searched for once and kept
+        // until passed, so a text with only one kind of line end stays linear.
+        if (nextCarriageReturn_ < position_) nextCarriageReturn_ = Find('\r');
+        if (nextLineFeed_ < position_) nextLineFeed_ = Find('\n');
+        const std::size_t end = std::min(nextCarriageReturn_, nextLineFeed_);
         std::string_view raw;
-        if (end == std::string_view::npos) {
+        if (end == text_.size()) {
             raw = text_.substr(position_);
             position_ = text_.size();
         } else {
@@ -41,9 +48,17 @@ public:
     std::size_t number() const noexcept { return number_; }
 
 private:
+    std::size_t Find(char c) const noexcept {
+        if (position_ >= text_.size()) return text_.size();
+        const void* found = std::memchr(text_.data() + position_, c, text_.size() - position_);
+        return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text_.data()) : text_.size();
+    }
+
     std::string_view text_;
     std::size_t position_ = 0;
     std::size_t number_ = 0;
+    std::size_t nextCarriageReturn_ = 0;
+    std::size_t nextLineFeed_ = 0;
 };
 
 // The name of a section header line "[name]"; text after "]" is ignored, a
