@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_settings fuzz_clip fuzz_options)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_settings fuzz_clip fuzz_options fuzz_rules_text)
 
 build=build/fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -20,6 +20,7 @@ for t in "${targets[@]}"; do
   seeds=("fuzz/seeds/${t#fuzz_}")
   case "$t" in
     fuzz_settings) seeds+=(examples) ;;
+    fuzz_rules_text) seeds+=(tests/fixtures/rules) ;;
     fuzz_clip) [ -f "$build/src/ui/vt.dat" ] && mkdir -p "$build/clip-seed" && cp "$build/src/ui/vt.dat" "$build/clip-seed/" && seeds+=("$build/clip-seed") ;;
   esac
   corpus="$build/corpus-${t#fuzz_}"
