@@ -359,6 +359,20 @@ TEST(RulesTextReaderTest, AHugeLineIsReadAndItsNoteKeepsAShortPiece) {
     EXPECT_EQ(result.notes.listed[0].value.size(), 200u);
 }
 
+TEST(RulesTextReaderTest, MegabytesOfOneKindOfLineEndAreReadLineByLine) {
+    // Each line end is looked for once, whichever kind the text uses.
+    for (const std::string lineEnd : {"\r", "\n"}) {
+        SCOPED_TRACE(lineEnd == "\r" ? "CR" : "LF");
+        std::string text;
+        const std::string block = "[General]" + lineEnd + "CrateMinimum=5" + lineEnd + "; note" + lineEnd;
+        while (text.size() < 4'000'000) text += block;
+        text += "[General]" + lineEnd + "CrateMinimum=6";
+        const RulesReadResult result = ReadOverDefaults(text);
+        EXPECT_EQ(GetField(result.record, "CrateSettings", 0, "CrateMinimum"), 6);
+        EXPECT_EQ(result.notes.count, 0u);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Recognising rules text and map names
 
