@@ -151,9 +151,10 @@ long long ReadInteger(std::string_view text) noexcept {
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
     long long number = 0;
-    constexpr long long Cap = 1'000'000'000'000'000'000LL;
+    // Once past this the number stays where no field reaches, without overflow.
+    constexpr long long Cap = 100'000'000'000'000'000LL;
     while (i < text.size() && IsDigit(text[i])) {
-        if (number < Cap) number = number * 10 + (text[i] - '0');
+        if (number <= Cap) number = number * 10 + (text[i] - '0');
         ++i;
     }
     return negative ? -number : number;
