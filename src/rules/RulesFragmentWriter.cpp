@@ -1,6 +1,5 @@
 #include "rules/RulesFragmentWriter.h"
 
-#include <array>
 #include <charconv>
 #include <cstring>
 
@@ -154,8 +153,8 @@ private:
         const RulesKeyRow& first = rows.front();
         const bool multiplier = first.access.elements == RulesElements::Powerups &&
                                 record_.CratePowerups[element].Description.view().starts_with('$');
-        std::array<std::string, 8> texts;
-        std::array<FormWriteProblem, 8> problems{};
+        std::vector<std::string> texts(rows.size());
+        std::vector<FormWriteProblem> problems(rows.size(), FormWriteProblem::None);
         bool anyProblem = false;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const RulesKeyRow& row = rows[i];
