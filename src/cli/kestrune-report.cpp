@@ -15,7 +15,6 @@
 // leaves in large chunks.
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,12 +22,13 @@
 #include <utility>
 #include <vector>
 
-#include "Platform.h"
-#include "files/SettingsFile.h"
-#include "report/Cp1252.h"
-#include "report/GenerateChanges.h"
+#include "OutputFile.h"
 #include "common/FileName.h"
 #include "common/MessageSink.h"
+#include "files/SettingsFile.h"
+#include "report/CsvReport.h"
+#include "report/GenerateChanges.h"
+#include "report/JsonReport.h"
 #include "report/TextReport.h"
 #include "settings/SettingsRecord.h"
 
@@ -179,193 +179,7 @@ void Load(LoadedFile& f, const SettingsRecord& start, const std::string& path, M
 }
 
 // ---------------------------------------------------------------------------
-// Text encodings of the machine formats
-
-void AppendUtf8(std::string& out, std::string_view cp1252) {
-    for (char c : cp1252) {
-        if (static_cast<unsigned char>(c) < 0x80) {
-            out.push_back(c);
-            continue;
-        }
-        const char32_t cp = Cp1252ToCodePoint(static_cast<unsigned char>(c));
-        if (cp < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        } else {
-            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        }
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
-
-bool IsUtf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        std::size_t extra = 0;
-        char32_t cp = 0;
-        if (c < 0x80) { ++i; continue; }
-        if (c >= 0xC2 && c <= 0xDF) { extra = 1; cp = c & 0x1F; }
-        else if (c >= 0xE0 && c <= 0xEF) { extra = 2; cp = c & 0x0F; }
-        else if (c >= 0xF0 && c <= 0xF4) { extra = 3; cp = c & 0x07; }
-        else return false;
-        if (i + extra >= s.size()) return false;
-        for (std::size_t k = 1; k <= extra; ++k) {
-            const auto cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if ((extra == 2 && cp < 0x800) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-            (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        i += extra + 1;
-    }
-    return true;
-}
-
-// Paths come from the command line: UTF-8 on any sane system, but a name
-// made elsewhere may hold code page 1252 bytes, which are converted so the
-// document stays valid UTF-8.
-std::string PathUtf8(std::string_view path) {
-    if (IsUtf8(path)) return std::string(path);
-    std::string out;
-    AppendUtf8(out, path);
-    return out;
-}
-
-void AppendCsvField(std::string& out, std::string_view utf8) {
-    if (utf8.find_first_of(",\"\r\n") == std::string_view::npos) {
-        out.append(utf8);
-        return;
-    }
-    out.push_back('"');
-    for (char c : utf8) {
-        if (c == '"') out.push_back('"');
-        out.push_back(c);
-    }
-    out.push_back('"');
-}
-
-void AppendJsonString(std::string& out, std::string_view utf8) {
-    out.push_back('"');
-    for (char ch : utf8) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20) {
-                static constexpr char Hex[] = "0123456789abcdef";
-                out += "\\u00";
-                out += Hex[c >> 4];
-                out += Hex[c & 0xF];
-            } else {
-                out += ch;
-            }
-        }
-    }
-    out.push_back('"');
-}
-
-// ---------------------------------------------------------------------------
-// The value rows of a grid, with the headings they stand under
-
-struct ValueRow {
-    std::string_view category, object, setting, newValue, relation, oldValue;
-};
-
-// Calls `visit` for each value row in grid order. The views point into the
-// grid and live as long as it is not written to.
-template <class Visit>
-void ForEachValueRow(const ChangeGrid& grid, Visit&& visit) {
-    constexpr std::string_view Indent = "    ";
-    std::string_view category, object;
-    for (int r = 1; r <= grid.changeRowCount(); ++r) {
-        switch (grid.rowKind(r)) {
-        case RowKind::Object:
-            object = grid.headingText(r);
-            continue;
-        case RowKind::Category:
-            category = grid.headingText(r);
-            object = {};
-            continue;
-        case RowKind::Value:
-            break;
-        default:
-            continue;
-        }
-        std::string_view setting = grid.cell(0, r);
-        if (setting.starts_with(Indent)) setting.remove_prefix(Indent.size());
-        if (setting.ends_with(' ')) setting.remove_suffix(1);
-        const Relation relation = grid.relation(r);
-        const std::string_view word = relation == Relation::Up     ? "up"
-                                      : relation == Relation::Down ? "down"
-                                                                   : "changed";
-        visit(ValueRow{category, object, setting, grid.cell(1, r), word, grid.cell(3, r)});
-    }
-}
-
-constexpr std::string_view CsvHeader = "category,object,setting,new,relation,old\n";
-constexpr std::string_view BatchCsvHeader = "file,category,object,setting,new,relation,old\n";
-
-// Line feed line ends: the CSV is for scripts on the same machine, and the
-// RFC's CR LF would only be stripped again by most of them. `fileField` is
-// the already encoded first field of a batch, null for a single file.
-void AppendCsvRows(std::string& out, const ChangeGrid& grid, const std::string* fileField, std::string& scratch) {
-    auto field = [&](std::string_view cp1252) {
-        scratch.clear();
-        AppendUtf8(scratch, cp1252);
-        AppendCsvField(out, scratch);
-    };
-    ForEachValueRow(grid, [&](const ValueRow& r) {
-        if (fileField) out.append(*fileField).push_back(',');
-        field(r.category);
-        out.push_back(',');
-        field(r.object);
-        out.push_back(',');
-        field(r.setting);
-        out.push_back(',');
-        field(r.newValue);
-        out.push_back(',');
-        out.append(r.relation);
-        out.push_back(',');
-        field(r.oldValue);
-        out.push_back('\n');
-    });
-}
-
-// The object of one file, up to its closing brace; the caller ends the line.
-void AppendJsonObject(std::string& out, const ChangeGrid& grid, std::string_view fileJson,
-                      std::string_view againstJson, std::string& scratch) {
-    auto field = [&](std::string_view name, std::string_view cp1252) {
-        out.append(name);
-        scratch.clear();
-        AppendUtf8(scratch, cp1252);
-        AppendJsonString(out, scratch);
-    };
-    out.append("{\n  \"file\": ").append(fileJson);
-    out.append(",\n  \"against\": ").append(againstJson);
-    out.append(",\n  \"changes\": [");
-    std::string_view separator = "\n";
-    ForEachValueRow(grid, [&](const ValueRow& r) {
-        out.append(separator);
-        field("    {\"category\": ", r.category);
-        field(", \"object\": ", r.object);
-        field(", \"setting\": ", r.setting);
-        field(", \"new\": ", r.newValue);
-        out.append(", \"relation\": ");
-        AppendJsonString(out, r.relation);
-        field(", \"old\": ", r.oldValue);
-        out.push_back('}');
-        separator = ",\n";
-    });
-    out.append(grid.changeRowCount() > 0 ? "\n  ]\n}" : "]\n}");
-}
+// Reports
 
 void AppendTextReport(std::string& out, std::vector<std::string>& lines, const ChangeGrid& grid,
                       const LoadedFile& current, const LoadedFile* against) {
@@ -381,117 +195,6 @@ void AppendTextReport(std::string& out, std::vector<std::string>& lines, const C
 }
 
 // ---------------------------------------------------------------------------
-// Output
-
-// A file that replaces `path` as a whole or not at all: everything goes to
-// a temporary file beside it, which is renamed over `path` once complete,
-// so readers see the old file or the whole new one, never a part.
-class AtomicFile {
-public:
-    explicit AtomicFile(const std::string& path) : target_(path) {}
-    AtomicFile(const AtomicFile&) = delete;
-    AtomicFile& operator=(const AtomicFile&) = delete;
-    ~AtomicFile() { abandon(); }
-
-    bool write(std::string_view data) {
-        if (failed_ || (fd_ < 0 && !open())) return false;
-        if (!platform::WriteAll(fd_, data)) return fail();
-        return true;
-    }
-
-    bool commit() {
-        if (failed_ || (fd_ < 0 && !open())) return false;
-        bool ok = platform::SyncFile(fd_);
-        ok = platform::CloseFile(std::exchange(fd_, -1)) && ok;
-        ok = ok && platform::MoveOver(temporary_, target_.native());
-        if (!ok) return fail();
-        temporary_.clear();
-        platform::ForgetOnSignal();
-        return true;
-    }
-
-private:
-    bool open() {
-        namespace fs = std::filesystem;
-        if (target_.filename().empty()) return fail();
-        const fs::path folder = target_.parent_path().empty() ? fs::path(".") : target_.parent_path();
-        // Built piece by piece in the system's own characters: g++ 12 at -O3
-        // warns falsely (-Wrestrict) about "." + std::string, and a Windows
-        // name need not fit the narrow code page.
-        platform::NativeString hidden(1, '.');
-        hidden.append(target_.filename().native()).push_back('.');
-        hidden.append(6, 'X');
-        platform::NativeString temporary = (folder / hidden).native();
-        if (temporary.size() >= platform::PendingNameLimit) return fail();
-
-        const int fd = platform::CreateUniqueFile(temporary);
-        if (fd < 0) return fail();
-        fd_ = fd;
-        temporary_ = std::move(temporary);
-        platform::RemoveOnSignal(temporary_, fd_);
-        return true;
-    }
-
-    bool fail() {
-        abandon();
-        failed_ = true;
-        return false;
-    }
-
-    void abandon() {
-        if (fd_ >= 0) platform::CloseFile(std::exchange(fd_, -1));
-        if (!temporary_.empty()) {
-            platform::RemoveFile(temporary_);
-            temporary_.clear();
-            platform::ForgetOnSignal();
-        }
-    }
-
-    std::filesystem::path target_;
-    platform::NativeString temporary_;
-    int fd_ = -1;
-    bool failed_ = false;
-};
-
-// Where the reports go: standard output or OUT. Reports are appended to
-// buffer() and leave in chunks of at least ChunkSize; OUT is only created
-// once there is something to put in it.
-class Output {
-public:
-    static constexpr std::size_t ChunkSize = std::size_t{1} << 20;
-
-    explicit Output(const std::optional<std::string>& path) {
-        if (path) file_ = std::make_unique<AtomicFile>(*path);
-        // Someone watching a terminal sees each report as it is made.
-        eager_ = !file_ && platform::IsTerminal(platform::StandardOutput());
-        buffer_.reserve(ChunkSize + ChunkSize / 4);
-    }
-
-    std::string& buffer() noexcept { return buffer_; }
-
-    // Sends the buffer on when it is full enough; false if that failed.
-    bool pass() {
-        if (buffer_.size() < ChunkSize && !eager_) return true;
-        return send();
-    }
-
-    // Sends the rest and puts OUT in place.
-    bool finish() {
-        if (!send()) return false;
-        return !file_ || file_->commit();
-    }
-
-private:
-    bool send() {
-        const bool ok = file_ ? file_->write(buffer_) : platform::WriteAll(platform::StandardOutput(), buffer_);
-        buffer_.clear();
-        return ok;
-    }
-
-    std::unique_ptr<AtomicFile> file_;
-    std::string buffer_;
-    bool eager_ = false;
-};
 
 bool WriteStandardOutput(std::string_view data) {
     return std::fwrite(data.data(), 1, data.size(), stdout) == data.size() && std::fflush(stdout) == 0;
@@ -530,14 +233,12 @@ int Run(int argc, char** argv) {
     auto current = std::make_unique<LoadedFile>();
     auto defaults = std::make_unique<SettingsRecord>();
     std::unique_ptr<LoadedFile> against;
-    std::string againstJson;
-    if (options.against) AppendJsonString(againstJson, PathUtf8(*options.against));
-    else againstJson = "null";
 
     ChangeGrid grid;
     grid.writeTitles();
     std::vector<std::string> lines;
-    std::string scratch, fileText;
+    CsvReport csv(CsvOptions{.batch = batch});
+    JsonReport json(options.against ? std::optional<std::string_view>(*options.against) : std::nullopt, batch);
 
     int status = ExitSame;
     bool reported = false;
@@ -577,17 +278,10 @@ int Run(int argc, char** argv) {
             AppendTextReport(out, lines, grid, *current, against.get());
             break;
         case Format::Csv:
-            if (!reported) out.append(batch ? BatchCsvHeader : CsvHeader);
-            fileText.clear();
-            if (batch) AppendCsvField(fileText, PathUtf8(file));
-            AppendCsvRows(out, grid, batch ? &fileText : nullptr, scratch);
+            csv.append(out, grid, file);
             break;
         case Format::Json:
-            if (batch) out.append(reported ? ",\n" : "[\n");
-            fileText.clear();
-            AppendJsonString(fileText, PathUtf8(file));
-            AppendJsonObject(out, grid, fileText, againstJson, scratch);
-            if (!batch) out.push_back('\n');
+            json.append(out, grid, file);
             break;
         }
         reported = true;
@@ -595,7 +289,7 @@ int Run(int argc, char** argv) {
     }
 
     if (writing && reported) {
-        if (batch && options.format == Format::Json) out.append("\n]\n");
+        if (options.format == Format::Json) json.finish(out);
         if (!output.finish()) return cannotWrite();
     }
     return status;

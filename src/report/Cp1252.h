@@ -14,6 +14,19 @@ char32_t Cp1252ToCodePoint(unsigned char byte) noexcept;
 
 // The whole text as UTF-8.
 std::string Cp1252ToUtf8(std::string_view text);
+// The same, appended to `out`: writers of long documents convert cell by
+// cell without a string per cell.
+void AppendCp1252AsUtf8(std::string& out, std::string_view text);
+
+// Whether `bytes` are well-formed UTF-8 (shortest forms, no surrogates,
+// nothing above U+10FFFF).
+bool IsValidUtf8(std::string_view bytes) noexcept;
+
+// Text whose encoding is not known, such as a file name from the command
+// line: UTF-8 on any current system, but a name made elsewhere may hold
+// code page 1252 bytes. Valid UTF-8 is kept as it is; anything else is read
+// as code page 1252, so the result is always valid UTF-8.
+std::string Utf8OrCp1252ToUtf8(std::string_view bytes);
 
 // Appends one code point of the Basic Multilingual Plane as UTF-8.
 void AppendCodePointAsUtf8(std::string& out, char32_t codePoint);

@@ -106,8 +106,36 @@ TEST(Cp1252Test, KnownEncodings) {
         {"\x81\x9D", "\xC2\x81\xC2\x9D"},           // undefined bytes as C1 controls
         {std::string("a\0b", 3), std::string("a\0b", 3)},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(Cp1252ToUtf8(c.in), c.utf8) << c.in;
+        std::string appended = "kept";
+        AppendCp1252AsUtf8(appended, c.in);
+        EXPECT_EQ(appended, "kept" + c.utf8) << c.in;
+    }
+}
+
+TEST(Cp1252Test, Utf8IsKeptAndAnythingElseIsReadAsCp1252) {
+    struct Case {
+        std::string in;
+        bool valid;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"", true, ""},
+        {"plain.vnt", true, "plain.vnt"},
+        {"Caf\xC3\xA9", true, "Caf\xC3\xA9"},                 // two-byte form
+        {"\xE2\x82\xAC", true, "\xE2\x82\xAC"},               // three-byte form
+        {"\xF0\x9F\x98\x80", true, "\xF0\x9F\x98\x80"},       // four-byte form
+        {"Caf\xE9", false, "Caf\xC3\xA9"},                     // a lone cp1252 byte
+        {"\xC3", false, "\xC3\x83"},                           // cut short at the end
+        {"\xC0\x80", false, "\xC3\x80\xE2\x82\xAC"},           // overlong
+        {"\xED\xA0\x80", false, "\xC3\xAD\xC2\xA0\xE2\x82\xAC"}, // a surrogate
+        {"\xF4\x90\x80\x80", false, "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC"}, // above U+10FFFF
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsValidUtf8(c.in), c.valid) << c.in;
+        EXPECT_EQ(Utf8OrCp1252ToUtf8(c.in), c.out) << c.in;
+    }
 }
 
 } // namespace
