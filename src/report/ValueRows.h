@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ChangeGrid.h"
+#include "ReportSubject.h"
 
 namespace kestrune {
 
@@ -34,7 +35,6 @@ constexpr std::string_view RelationWord(Relation relation) noexcept {
 // in grid order.
 template <class Visit>
 void ForEachValueRow(const ChangeGrid& grid, Visit&& visit) {
-    constexpr std::string_view Indent = "    ";
     std::string_view category, object;
     for (int r = 1; r <= grid.changeRowCount(); ++r) {
         switch (grid.rowKind(r)) {
@@ -51,10 +51,8 @@ void ForEachValueRow(const ChangeGrid& grid, Visit&& visit) {
         case RowKind::Empty:
             continue;
         }
-        std::string_view setting = grid.cell(0, r);
-        if (setting.starts_with(Indent)) setting.remove_prefix(Indent.size());
-        if (setting.ends_with(' ')) setting.remove_suffix(1);
-        visit(ValueRow{category, object, setting, grid.cell(1, r), RelationWord(grid.relation(r)), grid.cell(3, r)});
+        visit(ValueRow{category, object, PlainSettingLabel(grid.cell(0, r)), grid.cell(1, r),
+                       RelationWord(grid.relation(r)), grid.cell(3, r)});
     }
 }
 
