@@ -42,12 +42,17 @@ void ReportLoadError(const std::string& path, MessageSink& messages) {
 
 } // namespace
 
+std::int16_t SettingsBytesVersion(std::span<const unsigned char> bytes) noexcept {
+    if (bytes.size() < 2) return 0;
+    I16 version;
+    std::memcpy(version.bytes, bytes.data(), 2);
+    return version.get();
+}
+
 std::int16_t ReadFileVersion(const std::string& path) {
     std::array<unsigned char, 2> word{};
-    if (ReadFileStart(path, word.data(), word.size()) != word.size()) return 0;
-    I16 version;
-    std::memcpy(version.bytes, word.data(), word.size());
-    return version.get();
+    const std::size_t got = ReadFileStart(path, word.data(), word.size());
+    return SettingsBytesVersion(std::span<const unsigned char>(word.data(), got));
 }
 
 bool ReadVersion5File(const std::string& path, Version5Settings& image, MessageSink& messages) {
@@ -63,21 +68,23 @@ bool ReadVersion5File(const std::string& path, Version5Settings& image, MessageS
     return true;
 }
 
-bool ConvertVersion5(SettingsRecord& current, const std::string& path, MessageSink& messages) {
+namespace {
+
+// A working record made of a version-5 image.
+void ConvertVersion5Image(SettingsRecord& current, std::span<const unsigned char, Version5RecordSize> image) {
     // The bytes after the origin text carry no meaning; a fresh working
     // record keeps them zero rather than leaking whatever was loaded before.
     SettingsRecord working{};
-    Version5Settings image{};
-    if (!ReadVersion5File(path, image, messages)) return false;
     std::memcpy(RecordBytes(working), image.data(), image.size());
     working.OriginName.assign(Version5OriginName);
     working.FormatVersion = static_cast<std::uint16_t>(CurrentFormatVersion);
     current = working;
-    return true;
 }
 
-bool ConvertSettingsFile(SettingsRecord& current, const std::string& path, MessageSink& messages) {
-    const int version = ReadFileVersion(path);
+// Converts a file whose version is not the current one. `readImage` fills
+// the version-5 image (or reports why it cannot), for a version-5 file only.
+template <class ReadImage>
+bool ConvertVersion(SettingsRecord& current, int version, ReadImage&& readImage, MessageSink& messages) {
     if (version < Version5FormatVersion) {
         messages.information(
             "Due to the new file structure the Kestrune cannot convert previous versions of Vantor files. "
@@ -85,7 +92,9 @@ bool ConvertSettingsFile(SettingsRecord& current, const std::string& path, Messa
         return false;
     }
     if (version == Version5FormatVersion) {
-        if (!ConvertVersion5(current, path, messages)) return false;
+        Version5Settings image{};
+        if (!readImage(image)) return false;
+        ConvertVersion5Image(current, image);
         messages.information("File was successfully converted from version " + std::to_string(version) +
                              " to " + std::to_string(CurrentFormatVersion) + ".");
         return true;
@@ -102,28 +111,52 @@ bool ConvertSettingsFile(SettingsRecord& current, const std::string& path, Messa
     return false;
 }
 
-LoadOutcome LoadFile(SettingsRecord& current, std::string& currentFileName, const std::string& path,
-                     MessageSink& messages) {
-    if (!SettingsFileExists(path)) {
-        ReportNotFound(path, messages);
-        return LoadOutcome::NotFound;
-    }
+} // namespace
 
+bool ConvertVersion5(SettingsRecord& current, const std::string& path, MessageSink& messages) {
+    Version5Settings image{};
+    if (!ReadVersion5File(path, image, messages)) return false;
+    ConvertVersion5Image(current, image);
+    return true;
+}
+
+bool ConvertSettingsFile(SettingsRecord& current, const std::string& path, MessageSink& messages) {
+    return ConvertVersion(
+        current, ReadFileVersion(path),
+        [&](Version5Settings& image) { return ReadVersion5File(path, image, messages); }, messages);
+}
+
+bool ConvertSettingsBytes(SettingsRecord& current, std::span<const unsigned char> bytes, const std::string& path,
+                          MessageSink& messages) {
+    return ConvertVersion(
+        current, SettingsBytesVersion(bytes),
+        [&](Version5Settings& image) {
+            if (bytes.size() < image.size()) {
+                ReportLoadError(path, messages);
+                return false;
+            }
+            std::memcpy(image.data(), bytes.data(), image.size());
+            return true;
+        },
+        messages);
+}
+
+LoadOutcome LoadSettingsBytes(SettingsRecord& current, std::string& currentFileName,
+                              std::span<const unsigned char> bytes, const std::string& path, MessageSink& messages) {
+    if (bytes.size() > SettingsRecordSize) bytes = bytes.first(SettingsRecordSize);
     LoadOutcome outcome = LoadOutcome::Loaded;
-    if (ReadFileVersion(path) != CurrentFormatVersion) {
-        if (!ConvertSettingsFile(current, path, messages)) {
+    if (SettingsBytesVersion(bytes) != CurrentFormatVersion) {
+        if (!ConvertSettingsBytes(current, bytes, path, messages)) {
             SetDefaultSettings(current);
             currentFileName.clear();
             return LoadOutcome::Refused;
         }
         outcome = LoadOutcome::Converted;
     } else {
-        // Read into a buffer first so that a short file overwrites exactly
-        // the bytes it holds and the rest of the record keeps its contents.
-        std::array<unsigned char, SettingsRecordSize> buffer;
-        const std::size_t got = ReadFileStart(path, buffer.data(), buffer.size());
-        std::memcpy(RecordBytes(current), buffer.data(), got);
-        if (got != buffer.size()) {
+        // A short file overwrites exactly the bytes it holds and the rest of
+        // the record keeps its contents.
+        std::memcpy(RecordBytes(current), bytes.data(), bytes.size());
+        if (bytes.size() != SettingsRecordSize) {
             ReportLoadError(path, messages);
             outcome = LoadOutcome::LoadedWithError;
         }
@@ -131,6 +164,20 @@ LoadOutcome LoadFile(SettingsRecord& current, std::string& currentFileName, cons
 
     currentFileName = path.substr(0, std::min(path.size(), MaxFileNameLength));
     return outcome;
+}
+
+LoadOutcome LoadFile(SettingsRecord& current, std::string& currentFileName, const std::string& path,
+                     MessageSink& messages) {
+    if (!SettingsFileExists(path)) {
+        ReportNotFound(path, messages);
+        return LoadOutcome::NotFound;
+    }
+    // One read decides the version and gives the contents. A file that
+    // cannot be opened reads as empty, which is refused with its message.
+    std::array<unsigned char, SettingsRecordSize> buffer;
+    const std::size_t got = ReadFileStart(path, buffer.data(), buffer.size());
+    return LoadSettingsBytes(current, currentFileName, std::span<const unsigned char>(buffer.data(), got), path,
+                             messages);
 }
 
 } // namespace kestrune

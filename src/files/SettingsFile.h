@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,8 +37,23 @@ bool ConvertSettingsFile(SettingsRecord& current, const std::string& path, Messa
 bool ConvertVersion5(SettingsRecord& current, const std::string& path, MessageSink& messages);
 bool ReadVersion5File(const std::string& path, Version5Settings& image, MessageSink& messages);
 
+// The version of a file's bytes, as ReadFileVersion reads it from a file.
+std::int16_t SettingsBytesVersion(std::span<const unsigned char> bytes) noexcept;
+// ConvertSettingsFile on bytes already read: the version decides, and the
+// same bytes are converted. `path` only names the file in messages.
+bool ConvertSettingsBytes(SettingsRecord& current, std::span<const unsigned char> bytes, const std::string& path,
+                          MessageSink& messages);
+
 // Loads `path` into `current`, updating `currentFileName` as the outcome says.
+// The file is read once: its version and its contents come from the same
+// bytes, however the file changes meanwhile, and every outcome other than
+// Loaded and Converted comes with a message.
 LoadOutcome LoadFile(SettingsRecord& current, std::string& currentFileName, const std::string& path,
                      MessageSink& messages);
+// LoadFile on the start of a file already read: `bytes` are its first
+// SettingsRecordSize bytes, or the whole of a shorter file. `path` names
+// the file in messages and becomes the current file name.
+LoadOutcome LoadSettingsBytes(SettingsRecord& current, std::string& currentFileName,
+                              std::span<const unsigned char> bytes, const std::string& path, MessageSink& messages);
 
 } // namespace kestrune

@@ -12,6 +12,7 @@
 #include <unistd.h>
 #endif
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +21,7 @@
 #include <future>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "RecordBuilder.h"
@@ -222,6 +224,25 @@ TEST_P(LoadFileCases, OutcomeRecordNameAndMessages) {
         break;
     }
     }
+}
+
+// The same file image handed over as bytes gives what loading the file
+// gives: the outcome, the messages, the name and the record.
+TEST_P(LoadFileCases, BytesAlreadyReadLoadAsTheFileDoes) {
+    const LoadCase& c = GetParam();
+    if (!c.content) GTEST_SKIP() << "no bytes without a file";
+    TempDir dir;
+    const std::string path = dir.path().string() + "//" + c.label + ".vnt";
+    WriteFile(path, *c.content);
+
+    SettingsRecord fromFile = PreviousRecord(), fromBytes = PreviousRecord();
+    std::string fileName = PreviousName, bytesName = PreviousName;
+    RecordingMessages fileMessages, bytesMessages;
+    EXPECT_EQ(LoadSettingsBytes(fromBytes, bytesName, *c.content, path, bytesMessages),
+              LoadFile(fromFile, fileName, path, fileMessages));
+    EXPECT_EQ(bytesMessages.messages, fileMessages.messages);
+    EXPECT_EQ(bytesName, fileName);
+    EXPECT_EQ(WithoutTimeStamp(fromBytes), WithoutTimeStamp(fromFile));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LoadFileCases, ::testing::ValuesIn(LoadCases()),
@@ -427,6 +448,43 @@ TEST(ConvertVersion5, FailureLeavesTheRecordUntouched) {
     EXPECT_FALSE(ConvertVersion5(current, path, messages));
     EXPECT_EQ(Bytes(current), Bytes(PreviousRecord()));
     EXPECT_EQ(messages.messages, LoadError(path));
+}
+
+// A file replaced while it loads, again and again, by a version-5 and a
+// version-6 file: each load sees one of them whole, so it is converted
+// with its message or loaded without one, and never refused in silence (a
+// version read from one file and contents from the other did that).
+TEST(LoadFile, AFileReplacedWhileLoadingGivesOneOfItsVersions) {
+    TempDir dir;
+    const fs::path path = dir.path() / "Changing.vnt";
+    const fs::path five = dir.path() / "five", six = dir.path() / "six", next = dir.path() / "next";
+    WriteFile(five.string(), PatternImage(Version5RecordSize, 5));
+    WriteFile(six.string(), PatternImage(SettingsRecordSize, 6));
+    fs::copy_file(six, path);
+
+    std::atomic<bool> stop{false};
+    std::thread replacer([&] {
+        for (unsigned n = 0; !stop; ++n) {
+            std::error_code ignored;
+            fs::copy_file(n % 2 ? six : five, next, fs::copy_options::overwrite_existing, ignored);
+            fs::rename(next, path, ignored);
+        }
+    });
+    int converted = 0, loaded = 0;
+    for (int i = 0; i < 1000; ++i) {
+        Loaded l = LoadOver(path.string());
+        if (l.outcome == LoadOutcome::Converted) {
+            ++converted;
+            EXPECT_EQ(l.messages.messages, Success(path.string()));
+        } else {
+            ++loaded;
+            EXPECT_EQ(l.outcome, LoadOutcome::Loaded) << "load " << i;
+            EXPECT_EQ(l.messages.messages, None(path.string())) << "load " << i;
+        }
+    }
+    stop = true;
+    replacer.join();
+    EXPECT_EQ(converted + loaded, 1000);
 }
 
 TEST(ConvertSettingsFile, SuccessMessageOnlyAfterAConversion) {
