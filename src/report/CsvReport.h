@@ -18,6 +18,11 @@ struct CsvOptions {
     // Several files in one document: the header gains a first column
     // "file", and each line starts with the file it belongs to.
     bool batch = false;
+    // Cells exactly as they are. Otherwise a text cell that a spreadsheet
+    // would take for a formula (one starting with '=', '+', '-', '@', a tab
+    // or a carriage return) gets a leading apostrophe; numbers such as -1
+    // or -4.031 are never changed.
+    bool raw = false;
 };
 
 // Writes the reports of one or more files, one after another, as one CSV
@@ -38,7 +43,13 @@ private:
 };
 
 // Appends one field: code page 1252 text as UTF-8, in quotes when it holds
-// a comma, a quote or a line end (quotes doubled).
-void AppendCsvField(std::string& out, std::string_view cp1252);
+// a comma, a quote or a line end (quotes doubled), with the apostrophe in
+// front of a formula-like text unless `raw`.
+void AppendCsvField(std::string& out, std::string_view cp1252, bool raw);
+
+// Whether a spreadsheet could take the cell for a formula: it starts with
+// '=', '+', '-', '@', a tab or a carriage return and is not a plain decimal
+// number (an optional minus sign, digits, optionally a point and digits).
+bool IsFormulaLike(std::string_view cell) noexcept;
 
 } // namespace kestrune

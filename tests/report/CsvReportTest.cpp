@@ -87,9 +87,12 @@ struct FieldCase {
 class CsvFieldCases : public ::testing::TestWithParam<FieldCase> {};
 
 TEST_P(CsvFieldCases, EncodesOneField) {
-    std::string out = "x";
-    AppendCsvField(out, GetParam().cp1252);
-    EXPECT_EQ(out, "x" + std::string(GetParam().expected));
+    // None of these starts like a formula, so the guard changes nothing.
+    for (const bool raw : {false, true}) {
+        std::string out = "x";
+        AppendCsvField(out, GetParam().cp1252, raw);
+        EXPECT_EQ(out, "x" + std::string(GetParam().expected)) << "raw " << raw;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Report, CsvFieldCases,
@@ -98,6 +101,66 @@ INSTANTIATE_TEST_SUITE_P(Report, CsvFieldCases,
                                            FieldCase{"a\rb", "\"a\rb\""}, FieldCase{"a\nb", "\"a\nb\""},
                                            FieldCase{"\x80\"\xFF", "\"\xE2\x82\xAC\"\"\xC3\xBF\""},
                                            FieldCase{"\x8D\x8F\x90\x9D", "\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"}));
+
+struct GuardCase {
+    std::string_view cell;
+    std::string_view guarded; // as written by default
+    std::string_view raw;     // as written with the guard off
+};
+
+class CsvFormulaGuardCases : public ::testing::TestWithParam<GuardCase> {};
+
+TEST_P(CsvFormulaGuardCases, FormulaLikeTextGetsAnApostropheUnlessRaw) {
+    const GuardCase& c = GetParam();
+    std::string guarded, raw;
+    AppendCsvField(guarded, c.cell, false);
+    AppendCsvField(raw, c.cell, true);
+    EXPECT_EQ(guarded, c.guarded);
+    EXPECT_EQ(raw, c.raw);
+    EXPECT_EQ(IsFormulaLike(c.cell), c.guarded != c.raw);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Report, CsvFormulaGuardCases,
+    ::testing::Values(
+        // Numbers as the grid writes them stay numbers.
+        GuardCase{"-1", "-1", "-1"}, GuardCase{"-4.031", "-4.031", "-4.031"}, GuardCase{"-0", "-0", "-0"},
+        GuardCase{"12", "12", "12"}, GuardCase{"0.5", "0.5", "0.5"},
+        // Almost numbers are text.
+        GuardCase{"-", "'-", "-"}, GuardCase{"-.5", "'-.5", "-.5"}, GuardCase{"-5.", "'-5.", "-5."},
+        GuardCase{"-1-1", "'-1-1", "-1-1"}, GuardCase{"+1", "'+1", "+1"}, GuardCase{"-1e5", "'-1e5", "-1e5"},
+        GuardCase{"-nan", "'-nan", "-nan"},
+        // Every starting character a spreadsheet reads as a formula.
+        GuardCase{"=1+2", "'=1+2", "=1+2"}, GuardCase{"@SUM(A1)", "'@SUM(A1)", "@SUM(A1)"},
+        GuardCase{"\t=1", "'\t=1", "\t=1"}, GuardCase{"\r=1", "\"'\r=1\"", "\"\r=1\""},
+        GuardCase{"=HYPERLINK(\"http://x\",\"y\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\"",
+                  "\"=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
+        GuardCase{"+1+cmd|' /C calc'!A0", "'+1+cmd|' /C calc'!A0", "+1+cmd|' /C calc'!A0"},
+        GuardCase{"-\xE9", "'-\xC3\xA9", "-\xC3\xA9"},
+        // Only the first character counts.
+        GuardCase{"a=1", "a=1", "a=1"}, GuardCase{" =1", " =1", " =1"}, GuardCase{"", "", ""}));
+
+TEST(CsvReport, TheGuardCoversEveryTextCellAndTheFileColumn) {
+    ChangeGrid grid;
+    grid.writeTitles();
+    grid.useRelations(true);
+    grid.setChangeRowCount(0);
+    AddCategoryHeading(ReportCategory::Infantry, grid);
+    AddObjectHeading("@Agent", grid);
+    AddTextChange("=Name ", "+new", "-old", grid);
+    AddIntegerChange("-Cost ", -1, -7, grid);
+    grid.setRowCount(grid.changeRowCount() + 1);
+
+    std::string guarded, raw;
+    CsvReport(CsvOptions{.batch = true}).append(guarded, grid, "-x.vnt");
+    CsvReport(CsvOptions{.batch = true, .raw = true}).append(raw, grid, "-x.vnt");
+    EXPECT_EQ(guarded, std::string(BatchCsvHeader) +
+                           "'-x.vnt,Infantry Settings,'@Agent,'=Name,'+new,changed,'-old\n"
+                           "'-x.vnt,Infantry Settings,'@Agent,'-Cost,-1,up,-7\n");
+    EXPECT_EQ(raw, std::string(BatchCsvHeader) +
+                       "-x.vnt,Infantry Settings,@Agent,=Name,+new,changed,-old\n"
+                       "-x.vnt,Infantry Settings,@Agent,-Cost,-1,up,-7\n");
+}
 
 } // namespace
 } // namespace kestrune::testing
