@@ -1,33 +1,76 @@
 #include "OutputFile.h"
 
+#include <cerrno>
+#include <system_error>
 #include <utility>
 
 namespace kestrune {
 
-AtomicFile::AtomicFile(const std::string& path) : target_(path) {}
+namespace fs = std::filesystem;
 
-AtomicFile::~AtomicFile() { abandon(); }
+namespace {
 
-bool AtomicFile::write(std::string_view data) {
+// The file a name leads to: links followed one by one, each relative link
+// read from the folder of the link. A dangling link leads to the name that
+// would be created; a loop is left to fail when the file is opened.
+fs::path FollowLinks(const fs::path& path) {
+    fs::path current = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(current, error)) || error) return current;
+        const fs::path next = fs::read_symlink(current, error);
+        if (error) return current;
+        current = next.is_absolute() ? next : current.parent_path() / next;
+    }
+    return current;
+}
+
+} // namespace
+
+OutputFile::OutputFile(const std::string& path) : path_(path) {}
+
+OutputFile::~OutputFile() { abandon(); }
+
+bool OutputFile::write(std::string_view data) {
     if (failed_ || (fd_ < 0 && !open())) return false;
-    if (!platform::WriteAll(fd_, data)) return fail();
+    if (!platform::WriteAll(fd_, data)) return fail(errno);
     return true;
 }
 
-bool AtomicFile::commit() {
+bool OutputFile::commit() {
     if (failed_ || (fd_ < 0 && !open())) return false;
-    bool ok = platform::SyncFile(fd_);
-    ok = platform::CloseFile(std::exchange(fd_, -1)) && ok;
-    ok = ok && platform::MoveOver(temporary_, target_.native());
-    if (!ok) return fail();
+    if (inPlace_) {
+        if (!platform::CloseFile(std::exchange(fd_, -1))) return fail(errno);
+        return true;
+    }
+    if (!platform::SyncFile(fd_)) return fail(errno);
+    if (!platform::CloseFile(std::exchange(fd_, -1))) return fail(errno);
+    if (!platform::MoveOver(temporary_, target_.native())) return fail(errno);
     temporary_.clear();
     platform::ForgetOnSignal();
     return true;
 }
 
-bool AtomicFile::open() {
-    namespace fs = std::filesystem;
-    if (target_.filename().empty()) return fail();
+bool OutputFile::open() {
+    if (path_.filename().empty()) return fail(EISDIR);
+    target_ = FollowLinks(path_);
+
+    std::error_code statusError;
+    const fs::file_status status = fs::status(target_, statusError);
+    const bool exists = !statusError && fs::exists(status);
+    if (exists && !fs::is_regular_file(status)) {
+        // A device, FIFO, terminal (or a folder, which refuses): written in
+        // place, as `> OUT` would. A FIFO waits here for its reader.
+        const int fd = platform::OpenDeviceForWriting(target_.native());
+        if (fd >= 0) {
+            fd_ = fd;
+            inPlace_ = true;
+            return true;
+        }
+        if (errno != 0) return fail(errno);
+        // It became a regular file meanwhile: replaced like one.
+    }
+
     const fs::path folder = target_.parent_path().empty() ? fs::path(".") : target_.parent_path();
     // Built piece by piece in the system's own characters: g++ 12 at -O3
     // warns falsely (-Wrestrict) about "." + std::string, and a Windows
@@ -36,23 +79,24 @@ bool AtomicFile::open() {
     hidden.append(target_.filename().native()).push_back('.');
     hidden.append(6, 'X');
     platform::NativeString temporary = (folder / hidden).native();
-    if (temporary.size() >= platform::PendingNameLimit) return fail();
+    if (temporary.size() >= platform::PendingNameLimit) return fail(ENAMETOOLONG);
 
-    const int fd = platform::CreateUniqueFile(temporary);
-    if (fd < 0) return fail();
+    const int fd = platform::CreateUniqueFile(temporary, exists ? &target_.native() : nullptr);
+    if (fd < 0) return fail(errno);
     fd_ = fd;
     temporary_ = std::move(temporary);
     platform::RemoveOnSignal(temporary_, fd_);
     return true;
 }
 
-bool AtomicFile::fail() {
+bool OutputFile::fail(int error) {
     abandon();
     failed_ = true;
+    error_ = error;
     return false;
 }
 
-void AtomicFile::abandon() {
+void OutputFile::abandon() {
     if (fd_ >= 0) platform::CloseFile(std::exchange(fd_, -1));
     if (!temporary_.empty()) {
         platform::RemoveFile(temporary_);
@@ -62,7 +106,7 @@ void AtomicFile::abandon() {
 }
 
 Output::Output(const std::optional<std::string>& path) {
-    if (path) file_ = std::make_unique<AtomicFile>(*path);
+    if (path) file_ = std::make_unique<OutputFile>(*path);
     // Someone watching a terminal sees each report as it is made.
     eager_ = !file_ && platform::IsTerminal(platform::StandardOutput());
     buffer_.reserve(ChunkSize + ChunkSize / 4);
@@ -75,13 +119,32 @@ bool Output::pass() {
 
 bool Output::finish() {
     if (!send()) return false;
-    return !file_ || file_->commit();
+    if (file_ && !file_->commit()) {
+        error_ = file_->error();
+        return false;
+    }
+    return true;
 }
 
+std::string Output::errorText() const { return platform::ErrorText(error_); }
+
 bool Output::send() {
-    const bool ok = file_ ? file_->write(buffer_) : platform::WriteAll(platform::StandardOutput(), buffer_);
+    bool ok;
+    if (file_) {
+        ok = file_->write(buffer_);
+        if (!ok) error_ = file_->error();
+    } else {
+        ok = platform::WriteAll(platform::StandardOutput(), buffer_);
+        if (!ok) error_ = errno;
+    }
     buffer_.clear();
     return ok;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code error;
+    const bool same = fs::equivalent(fs::path(a), fs::path(b), error);
+    return same && !error;
 }
 
 } // namespace kestrune

@@ -22,6 +22,7 @@
 #include <share.h>
 #include <sys/stat.h>
 #else
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -51,10 +52,20 @@ extern "C" void RemovePendingFile(int signal) {
 
 void CatchTerminatingSignals() {
 #ifdef _WIN32
-    // Ctrl+C and Ctrl+Break in a console; Windows sends no other.
-    for (int s : {SIGINT, SIGTERM, SIGBREAK}) std::signal(s, RemovePendingFile);
+    // Ctrl+C and Ctrl+Break in a console; Windows sends no other. There is
+    // no asking without setting, so an ignored signal is set back.
+    for (int s : {SIGINT, SIGTERM, SIGBREAK}) {
+        if (std::signal(s, RemovePendingFile) == SIG_IGN) std::signal(s, SIG_IGN);
+    }
 #else
-    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) std::signal(s, RemovePendingFile);
+    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
+        struct sigaction current {};
+        if (sigaction(s, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;
+        struct sigaction handler {};
+        handler.sa_handler = RemovePendingFile;
+        sigemptyset(&handler.sa_mask);
+        sigaction(s, &handler, nullptr);
+    }
 #endif
 }
 
@@ -69,6 +80,10 @@ std::uint64_t Mix(std::uint64_t x) {
 #endif
 
 } // namespace
+
+std::string ErrorText(int error) {
+    return std::strerror(error);
+}
 
 int StandardOutput() {
 #ifdef _WIN32
@@ -109,7 +124,45 @@ bool WriteAll(int fd, std::string_view data) {
     return true;
 }
 
-int CreateUniqueFile(NativeString& name) {
+bool ReadWholeFile(const NativeString& name, std::string& content) {
+    const bool standardInput = name.size() == 1 && name[0] == '-';
+    int fd = -1;
+#ifdef _WIN32
+    if (standardInput) {
+        fd = _fileno(stdin);
+        if (fd >= 0) _setmode(fd, _O_BINARY);
+    } else if (_wsopen_s(&fd, name.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT, _SH_DENYNO, 0) != 0) {
+        fd = -1;
+    }
+#else
+    fd = standardInput ? STDIN_FILENO : open(name.c_str(), O_RDONLY | O_CLOEXEC);
+#endif
+    if (fd < 0) return false;
+    char buffer[65536];
+    bool ok = true;
+    for (;;) {
+#ifdef _WIN32
+        const int n = _read(fd, buffer, sizeof buffer);
+#else
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+#endif
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+            break;
+        }
+        content.append(buffer, static_cast<std::size_t>(n));
+    }
+    if (!standardInput) {
+        const int error = errno;
+        CloseFile(fd);
+        errno = error;
+    }
+    return ok;
+}
+
+int CreateUniqueFile(NativeString& name, const NativeString* like) {
 #ifdef _WIN32
     constexpr std::size_t Free = 6;
     if (name.size() < Free || name.compare(name.size() - Free, Free, L"XXXXXX") != 0) {
@@ -129,8 +182,13 @@ int CreateUniqueFile(NativeString& name) {
             bits /= AlphabetSize;
         }
         int fd = -1;
+        // A read-only OUT stays read-only: the mode applies once the file
+        // is closed, and the replace itself is allowed.
+        int mode = _S_IREAD | _S_IWRITE;
+        struct _stat64 old {};
+        if (like && _wstat64(like->c_str(), &old) == 0 && !(old.st_mode & _S_IWRITE)) mode = _S_IREAD;
         const errno_t error = _wsopen_s(&fd, name.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY | _O_NOINHERIT,
-                                        _SH_DENYNO, _S_IREAD | _S_IWRITE);
+                                        _SH_DENYNO, mode);
         if (error == 0) return fd;
         if (error != EEXIST) {
             errno = error;
@@ -142,12 +200,51 @@ int CreateUniqueFile(NativeString& name) {
 #else
     const int fd = mkstemp(name.data());
     if (fd < 0) return -1;
-    // mkstemp makes the file private; the report is an ordinary file.
-    const mode_t mask = umask(0);
-    umask(mask);
-    if (fchmod(fd, 0666 & ~mask) != 0) {
+    // mkstemp makes the file private; the report is an ordinary file, or
+    // takes the place of one whose mode and owner it keeps.
+    struct stat old {};
+    mode_t mode;
+    if (like && stat(like->c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        // Owner first: changing it may clear the set-user and set-group bits.
+        // Someone else's file keeps its group where the user belongs to it.
+        if (fchown(fd, old.st_uid, old.st_gid) != 0) {
+            [[maybe_unused]] const int ignored = fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        }
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (fchmod(fd, mode) != 0) {
+        const int error = errno;
         close(fd);
         unlink(name.c_str());
+        errno = error;
+        return -1;
+    }
+    return fd;
+#endif
+}
+
+int OpenDeviceForWriting(const NativeString& name) {
+#ifdef _WIN32
+    int fd = -1;
+    if (_wsopen_s(&fd, name.c_str(), _O_WRONLY | _O_BINARY | _O_NOINHERIT, _SH_DENYNO, 0) != 0) return -1;
+    struct _stat64 info {};
+    if (_fstat64(fd, &info) == 0 && (info.st_mode & _S_IFREG)) {
+        _close(fd);
+        errno = 0;
+        return -1;
+    }
+    return fd;
+#else
+    const int fd = open(name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        close(fd);
+        errno = 0;
         return -1;
     }
     return fd;
@@ -173,7 +270,14 @@ bool CloseFile(int fd) {
 bool MoveOver(const NativeString& from, const NativeString& to) {
 #ifdef _WIN32
     // rename() refuses an existing target on Windows.
-    return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+    switch (GetLastError()) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND: errno = ENOENT; break;
+    case ERROR_DISK_FULL: errno = ENOSPC; break;
+    default: errno = EACCES; break;
+    }
+    return false;
 #else
     return std::rename(from.c_str(), to.c_str()) == 0;
 #endif

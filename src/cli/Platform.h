@@ -15,6 +15,10 @@ namespace kestrune::platform {
 using NativeChar = std::filesystem::path::value_type;
 using NativeString = std::filesystem::path::string_type;
 
+// Failed calls leave the reason in errno, Windows ones included; this is
+// the system's text for it, e.g. "Permission denied".
+std::string ErrorText(int error);
+
 // Writes go to standard output through this descriptor. On Windows it is
 // switched to binary mode first, so the CR LF of a text report and the LF
 // of csv and json leave unchanged, as they do on POSIX.
@@ -25,11 +29,24 @@ bool IsTerminal(int fd);
 // Writes all of `data`, retrying after interruptions; false on an error.
 bool WriteAll(int fd, std::string_view data);
 
+// Reads all of a file, or of standard input for "-", in binary; false
+// (errno set) when it cannot be opened or read.
+bool ReadWholeFile(const NativeString& name, std::string& content);
+
 // Creates a file that did not exist, for writing. `name` ends in six 'X'
 // characters, which are replaced by the characters that made it unique.
-// The file gets the permissions any new file of the user gets. Returns the
-// descriptor, or -1 with `name` unspecified.
-int CreateUniqueFile(NativeString& name);
+// The file gets the permissions any new file of the user gets, or, when
+// `like` names an existing file, that file's permission bits and, where the
+// process may set them, its owner and group. Returns the descriptor, or -1
+// (errno set) with `name` unspecified.
+int CreateUniqueFile(NativeString& name, const NativeString* like = nullptr);
+
+// Opens an existing file for writing as shell redirection does, without
+// creating or truncating it: for devices, FIFOs and terminals, which are
+// written in place. A FIFO blocks until it has a reader. Returns -1 (errno
+// set) when it cannot be opened, and also, with errno 0, when it turned out
+// to be a regular file after all (it changed since it was looked at).
+int OpenDeviceForWriting(const NativeString& name);
 
 // Puts the written data on the disk before the file takes another's place.
 bool SyncFile(int fd);
@@ -47,6 +64,8 @@ inline constexpr std::size_t PendingNameLimit = 4096;
 // termination, and hang-up and broken pipe where the system has them)
 // first removes `name`, a name shorter than PendingNameLimit. Windows
 // cannot remove a file that is still open, so there `fd` is closed first.
+// A signal that was ignored when the program started stays ignored, so a
+// run under nohup survives its hang-up.
 void RemoveOnSignal(const NativeString& name, int fd);
 void ForgetOnSignal();
 

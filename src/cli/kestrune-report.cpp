@@ -14,7 +14,9 @@
 // report lines and the output buffer are reused from file to file. Output
 // leaves in large chunks.
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,7 +44,8 @@ constexpr int ExitTrouble = 2;
 constexpr std::string_view ProgramName = "kestrune-report";
 
 constexpr std::string_view UsageText =
-    "Usage: kestrune-report [--against OLD] [--arrows] [--format text|csv|json] [-o OUT] [-q] FILE...\n"
+    "Usage: kestrune-report [--against OLD] [--arrows] [--format text|csv|json] [--csv-raw]\n"
+    "                       [-o OUT] [--files-from LIST [-0]] [-q] FILE...\n"
     "\n"
     "Lists every setting of each Vantor settings file FILE that differs from the\n"
     "default rules of Red Alert, or from the settings file OLD.\n"
@@ -52,8 +55,19 @@ constexpr std::string_view UsageText =
     "  --arrows         write the relations as arrows instead of words\n"
     "  --format FORMAT  text: the report the window exports (code page 1252, CR LF);\n"
     "                   csv or json: one record per changed value (UTF-8, LF)\n"
-    "  -o OUT           write to OUT instead of standard output; OUT is replaced\n"
-    "                   as a whole or not at all\n"
+    "  --csv-raw        csv: write every cell as it is; without it a text cell that\n"
+    "                   starts with = + - @, a tab or a carriage return gets a\n"
+    "                   leading ' so that no spreadsheet takes it for a formula\n"
+    "                   (numbers such as -1 or -4.031 are never changed)\n"
+    "  -o OUT           write to OUT instead of standard output; a regular OUT is\n"
+    "                   replaced as a whole or not at all and keeps its mode, a\n"
+    "                   link's target is replaced and the link kept, a device or\n"
+    "                   FIFO is written in place; OUT must not be a FILE, OLD or\n"
+    "                   LIST\n"
+    "  --files-from LIST\n"
+    "                   also report the files named in LIST, one a line (\"-\" reads\n"
+    "                   standard input); the output is a batch's even for one file\n"
+    "  -0               the names in LIST end with NUL characters, not line ends\n"
     "  -q               print nothing; only the exit status tells\n"
     "  -h, --help       show this help and exit\n"
     "  --version        show the version and exit\n"
@@ -70,20 +84,27 @@ constexpr std::string_view UsageText =
     "Exit status: the highest over all FILEs of 0 no differences, 1 differences,\n"
     "2 trouble: a FILE without a report, or a FILE or OLD of version 6 that is\n"
     "short (its report is still written). A bad option, a missing or refused OLD,\n"
-    "or output that cannot be written: 2, and OUT is left as it was.\n";
+    "an unreadable LIST, an OUT that is also an input, or output that cannot be\n"
+    "written: 2, and OUT is left as it was.\n";
 
 enum class Format { Text, Csv, Json };
 
 struct Options {
-    std::optional<std::string> against;
-    bool arrows = false;
-    Format format = Format::Text;
-    std::optional<std::string> output;
-    bool quiet = false;
+    std::optional<std::string> against;        // --against OLD
+    bool arrows = false;                       // --arrows
+    Format format = Format::Text;              // --format
+    bool csvRaw = false;                       // --csv-raw: no formula guard in csv cells
+    std::optional<std::string> output;         // -o OUT
+    std::vector<std::string> lists;            // --files-from LIST, in the order given
+    bool nulSeparated = false;                 // -0: names in a LIST end with NUL
+    bool quiet = false;                        // -q
     bool help = false;
     bool version = false;
+    // The FILEs in command-line order; a LIST's names are put in at the
+    // position of its --files-from once it has been read.
     std::vector<std::string> files;
-    std::string error; // the first problem with the command line
+    std::vector<std::size_t> listPositions;    // where each LIST's names go in `files`
+    std::string error;                         // the first problem with the command line
 };
 
 Options ParseOptions(int argc, char** argv) {
@@ -118,6 +139,15 @@ Options ParseOptions(int argc, char** argv) {
             o.quiet = true;
         } else if (arg == "--arrows") {
             o.arrows = true;
+        } else if (arg == "--csv-raw") {
+            o.csvRaw = true;
+        } else if (arg == "-0") {
+            o.nulSeparated = true;
+        } else if (is("--files-from")) {
+            if (auto v = value("--files-from")) {
+                o.lists.push_back(*v);
+                o.listPositions.push_back(o.files.size());
+            }
         } else if (is("--against")) {
             if (auto v = value("--against")) o.against = *v;
         } else if (is("-o")) {
@@ -133,8 +163,24 @@ Options ParseOptions(int argc, char** argv) {
             fail("unknown option '" + std::string(arg) + "'");
         }
     }
-    if (o.files.empty()) fail("no FILE given");
+    if (o.files.empty() && o.lists.empty()) fail("no FILE given");
     return o;
+}
+
+// Splits a LIST into names: one a line (a CR before the line feed is
+// dropped, as a list written on Windows has one), or NUL-terminated. A last
+// name needs no terminator; empty names are skipped.
+std::vector<std::string> ListedNames(std::string_view content, bool nulSeparated) {
+    std::vector<std::string> names;
+    const char end = nulSeparated ? '\0' : '\n';
+    while (!content.empty()) {
+        const std::size_t stop = content.find(end);
+        std::string_view name = content.substr(0, stop);
+        content.remove_prefix(stop == std::string_view::npos ? content.size() : stop + 1);
+        if (!nulSeparated && name.ends_with('\r')) name.remove_suffix(1);
+        if (!name.empty()) names.emplace_back(name);
+    }
+    return names;
 }
 
 // Messages the window shows in boxes: one text per line on standard error.
@@ -217,13 +263,45 @@ int Run(int argc, char** argv) {
         return ExitTrouble;
     }
 
-    const bool batch = options.files.size() > 1;
+    // The LISTs are read whole before anything else, so every input is
+    // known before OUT is touched.
+    std::vector<std::string> files;
+    std::size_t given = 0;
+    for (std::size_t l = 0; l < options.lists.size(); ++l) {
+        for (; given < options.listPositions[l]; ++given) files.push_back(options.files[given]);
+        const std::string& list = options.lists[l];
+        std::string content;
+        if (!platform::ReadWholeFile(std::filesystem::path(list).native(), content)) {
+            messages.write(std::string(ProgramName) + ": cannot read " + list + ": " + platform::ErrorText(errno));
+            return ExitTrouble;
+        }
+        for (std::string& name : ListedNames(content, options.nulSeparated)) files.push_back(std::move(name));
+    }
+    for (; given < options.files.size(); ++given) files.push_back(options.files[given]);
+
+    // OUT is replaced or written in place: never when it is one of the
+    // inputs, which it would destroy.
+    if (options.output) {
+        auto refuse = [&](const std::string& input) {
+            messages.write(std::string(ProgramName) + ": the output " + *options.output +
+                           " is the same file as the input " + input + "; nothing was written");
+            return ExitTrouble;
+        };
+        for (const std::string& file : files)
+            if (SameFile(*options.output, file)) return refuse(file);
+        if (options.against && SameFile(*options.output, *options.against)) return refuse(*options.against);
+        for (const std::string& list : options.lists)
+            if (list != "-" && SameFile(*options.output, list)) return refuse(list);
+    }
+
+    const bool batch = files.size() > 1 || !options.lists.empty();
     const bool writing = options.output || !options.quiet;
     Output output(options.output);
     std::string& out = output.buffer();
     auto cannotWrite = [&] {
-        messages.write(options.output ? "Cannot write " + *options.output
-                                      : std::string("Cannot write to standard output"));
+        messages.write((options.output ? "Cannot write " + *options.output
+                                       : std::string("Cannot write to standard output")) +
+                       ": " + output.errorText());
         return ExitTrouble;
     };
 
@@ -237,12 +315,12 @@ int Run(int argc, char** argv) {
     ChangeGrid grid;
     grid.writeTitles();
     std::vector<std::string> lines;
-    CsvReport csv(CsvOptions{.batch = batch});
+    CsvReport csv(CsvOptions{.batch = batch, .raw = options.csvRaw});
     JsonReport json(options.against ? std::optional<std::string_view>(*options.against) : std::nullopt, batch);
 
     int status = ExitSame;
     bool reported = false;
-    for (const std::string& file : options.files) {
+    for (const std::string& file : files) {
         Load(*current, *start, file, messages);
         if (!Usable(current->outcome)) {
             status = ExitTrouble;
