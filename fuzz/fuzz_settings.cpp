@@ -1,30 +1,26 @@
-// Any bytes as a settings file: loading (version probe, version-5
-// conversion, refusal), then the report in both relation forms and the
-// text report.
+// The whole way of one settings file, as kestrune-report takes it: any
+// bytes written to a file and loaded from it (version probe, version-5
+// conversion, refusal), compared with the defaults and written as the text
+// report, CSV and JSON. The parts have targets of their own (fuzz_load,
+// fuzz_compare, fuzz_text, fuzz_csv, fuzz_json), which run much faster.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unistd.h>
 #include <vector>
 
+#include "FuzzSupport.h"
 #include "files/SettingsFile.h"
+#include "report/CsvReport.h"
 #include "report/GenerateChanges.h"
-#include "common/MessageSink.h"
+#include "report/JsonReport.h"
 #include "report/TextReport.h"
-#include "settings/SettingsRecord.h"
 
 namespace {
-
-class CountingMessages : public kestrune::MessageSink {
-public:
-    void plain(std::string_view text) override { count += text.size(); }
-    void information(std::string_view text, int) override { count += text.size(); }
-    void warning(std::string_view text, int) override { count += text.size(); }
-    std::size_t count = 0;
-};
 
 const std::string& ScratchPath() {
     static const std::string path = [] {
@@ -37,6 +33,7 @@ const std::string& ScratchPath() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace kestrune;
     const std::string& path = ScratchPath();
     if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
         if (size) std::fwrite(data, 1, size, f);
@@ -45,34 +42,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    static kestrune::SettingsRecord current;
-    static bool initialised = false;
-    if (!initialised) {
-        kestrune::SetDefaultSettings(current);
-        initialised = true;
-    }
+    static SettingsRecord current = fuzzing::StartRecord();
+    static SettingsRecord defaults;
     std::string fileName;
-    CountingMessages messages;
-    kestrune::LoadFile(current, fileName, path, messages);
-
-    kestrune::SettingsRecord defaults;
-    kestrune::MakeDefaultSettings(defaults, current);
+    fuzzing::CountingMessages messages;
+    LoadFile(current, fileName, path, messages);
+    MakeDefaultSettings(defaults, current);
 
     // One grid for the whole run, as the window keeps one: rows of an earlier
     // input must never leak into a later report.
-    static kestrune::ChangeGrid grid;
+    static ChangeGrid grid;
     grid.writeTitles();
-    for (const bool verbose : {true, false}) {
-        // Loaded against defaults, and the other way round, so that damaged
-        // values reach both the new and the old column.
-        kestrune::GenerateChanges(defaults, current, grid, verbose, &messages);
-        std::vector<std::string> lines;
-        kestrune::BuildReportLines(lines, grid, fileName, kestrune::CompareMode::Defaults,
-                                 current.FileDescription.view());
-        kestrune::GenerateChanges(current, defaults, grid, verbose, &messages);
-        lines.clear();
-        kestrune::BuildReportLines(lines, grid, fileName, kestrune::CompareMode::LastSaved,
-                                 current.FileDescription.view());
-    }
+    const bool verbose = size > 2 && (data[2] & 1);
+    GenerateChanges(defaults, current, grid, verbose, &messages);
+
+    std::vector<std::string> lines;
+    BuildReportLines(lines, grid, fileName, CompareMode::Defaults, current.FileDescription.view());
+    std::string out;
+    CsvReport(CsvOptions{.batch = !verbose}).append(out, grid, fileName);
+    JsonReport json(std::nullopt, verbose);
+    json.append(out, grid, fileName);
+    json.finish(out);
     return 0;
 }
