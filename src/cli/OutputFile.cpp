@@ -70,6 +70,9 @@ bool OutputFile::open() {
         if (errno != 0) return fail(errno);
         // It became a regular file meanwhile: replaced like one.
     }
+    // A file the user may not write is not replaced either, though its
+    // folder would allow the rename: redirection refuses it too.
+    if (exists && !platform::MayWrite(target_.native())) return fail(errno);
 
     const fs::path folder = target_.parent_path().empty() ? fs::path(".") : target_.parent_path();
     // Built piece by piece in the system's own characters: g++ 12 at -O3

@@ -17,7 +17,8 @@ namespace kestrune {
 // - a regular file (or none yet): everything goes to a temporary file
 //   beside it, which takes its mode (and owner, where allowed) and is
 //   renamed over it once complete, so readers see the old file or the whole
-//   new one, never a part, and a failure leaves the old one as it was;
+//   new one, never a part, and a failure leaves the old one as it was; a
+//   file the process may not write is refused, as redirection refuses it;
 // - a symbolic link: the same for the file it leads to; the link stays;
 // - a device, FIFO or terminal: opened and written in place.
 // Nothing is opened or created before the first write or the commit.

@@ -227,6 +227,14 @@ int CreateUniqueFile(NativeString& name, const NativeString* like) {
 #endif
 }
 
+bool MayWrite(const NativeString& name) {
+#ifdef _WIN32
+    return _waccess(name.c_str(), 2) == 0;
+#else
+    return access(name.c_str(), W_OK) == 0;
+#endif
+}
+
 int OpenDeviceForWriting(const NativeString& name) {
 #ifdef _WIN32
     int fd = -1;

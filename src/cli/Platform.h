@@ -41,6 +41,10 @@ bool ReadWholeFile(const NativeString& name, std::string& content);
 // (errno set) with `name` unspecified.
 int CreateUniqueFile(NativeString& name, const NativeString* like = nullptr);
 
+// Whether the process may write to the existing file `name`; false (errno
+// set) when it may not.
+bool MayWrite(const NativeString& name);
+
 // Opens an existing file for writing as shell redirection does, without
 // creating or truncating it: for devices, FIFOs and terminals, which are
 // written in place. A FIFO blocks until it has a reader. Returns -1 (errno
