@@ -228,9 +228,10 @@ TEST_P(LoadFileCases, OutcomeRecordNameAndMessages) {
 
 // The same file image handed over as bytes gives what loading the file
 // gives: the outcome, the messages, the name and the record.
-TEST_P(LoadFileCases, BytesAlreadyReadLoadAsTheFileDoes) {
+class LoadBytesCases : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(LoadBytesCases, BytesAlreadyReadLoadAsTheFileDoes) {
     const LoadCase& c = GetParam();
-    if (!c.content) GTEST_SKIP() << "no bytes without a file";
     TempDir dir;
     const std::string path = dir.path().string() + "//" + c.label + ".vnt";
     WriteFile(path, *c.content);
@@ -246,6 +247,16 @@ TEST_P(LoadFileCases, BytesAlreadyReadLoadAsTheFileDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LoadFileCases, ::testing::ValuesIn(LoadCases()),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// Every case that has a file has bytes to hand over.
+std::vector<LoadCase> LoadCasesWithContent() {
+    std::vector<LoadCase> cases = LoadCases();
+    std::erase_if(cases, [](const LoadCase& c) { return !c.content; });
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LoadBytesCases, ::testing::ValuesIn(LoadCasesWithContent()),
                          [](const auto& info) { return std::string(info.param.label); });
 
 struct Loaded {
