@@ -30,7 +30,9 @@
 #include "files/SettingsFile.h"
 #include "report/CsvReport.h"
 #include "report/GenerateChanges.h"
+#include "report/HtmlReport.h"
 #include "report/JsonReport.h"
+#include "report/MarkdownReport.h"
 #include "report/TextReport.h"
 #include "settings/SettingsRecord.h"
 
@@ -44,7 +46,7 @@ constexpr int ExitTrouble = 2;
 constexpr std::string_view ProgramName = "kestrune-report";
 
 constexpr std::string_view UsageText =
-    "Usage: kestrune-report [--against OLD] [--arrows] [--format text|csv|json] [--csv-raw]\n"
+    "Usage: kestrune-report [--against OLD] [--arrows] [--format FORMAT] [--csv-raw]\n"
     "                       [-o OUT] [--files-from LIST [-0]] [-q] FILE...\n"
     "\n"
     "Lists every setting of each Vantor settings file FILE that differs from the\n"
@@ -52,9 +54,13 @@ constexpr std::string_view UsageText =
     "\n"
     "Options:\n"
     "  --against OLD    compare with the settings file OLD instead of the defaults\n"
-    "  --arrows         write the relations as arrows instead of words\n"
+    "  --arrows         write the relations as arrows instead of words (text:\n"
+    "                   the window's code page bytes; markdown and html: the\n"
+    "                   Unicode arrows)\n"
     "  --format FORMAT  text: the report the window exports (code page 1252, CR LF);\n"
-    "                   csv or json: one record per changed value (UTF-8, LF)\n"
+    "                   csv or json: one record per changed value (UTF-8, LF);\n"
+    "                   markdown: headings and tables to post (UTF-8, LF);\n"
+    "                   html: one self-contained page (UTF-8, LF)\n"
     "  --csv-raw        csv: write every cell as it is; without it a text cell that\n"
     "                   starts with = + - @, a tab or a carriage return gets a\n"
     "                   leading ' so that no spreadsheet takes it for a formula\n"
@@ -75,9 +81,11 @@ constexpr std::string_view UsageText =
     "Several FILEs are reported one after another in the order given, each as it\n"
     "would be on its own: the text reports follow one another; csv gains a first\n"
     "column \"file\" holding FILE as given; json becomes an array of the one-file\n"
-    "objects. A FILE that is missing, of a version that cannot be read, or of\n"
-    "version 5 and short has its message on standard error and no report (no\n"
-    "text, no csv rows, no json object); the other FILEs are still reported.\n"
+    "objects; markdown is one document with a level-1 heading per FILE; html is\n"
+    "one page with a block per FILE. A FILE that is missing, of a version that\n"
+    "cannot be read, or of version 5 and short has its message on standard error\n"
+    "and no report (no text, no csv rows, no json object); the other FILEs are\n"
+    "still reported.\n"
     "OLD is read once, after the first FILE that could be read. When no FILE can\n"
     "be reported, or OLD cannot be read, nothing is written.\n"
     "\n"
@@ -87,7 +95,7 @@ constexpr std::string_view UsageText =
     "an unreadable LIST, an OUT that is also an input, or output that cannot be\n"
     "written: 2, and OUT is left as it was.\n";
 
-enum class Format { Text, Csv, Json };
+enum class Format { Text, Csv, Json, Markdown, Html };
 
 struct Options {
     std::optional<std::string> against;        // --against OLD
@@ -157,7 +165,9 @@ Options ParseOptions(int argc, char** argv) {
                 if (*v == "text") o.format = Format::Text;
                 else if (*v == "csv") o.format = Format::Csv;
                 else if (*v == "json") o.format = Format::Json;
-                else fail("unknown format '" + *v + "' (text, csv or json)");
+                else if (*v == "markdown") o.format = Format::Markdown;
+                else if (*v == "html") o.format = Format::Html;
+                else fail("unknown format '" + *v + "' (text, csv, json, markdown or html)");
             }
         } else {
             fail("unknown option '" + std::string(arg) + "'");
@@ -317,6 +327,9 @@ int Run(int argc, char** argv) {
     std::vector<std::string> lines;
     CsvReport csv(CsvOptions{.batch = batch, .raw = options.csvRaw});
     JsonReport json(options.against ? std::optional<std::string_view>(*options.against) : std::nullopt, batch);
+    MarkdownReport markdown(options.arrows);
+    // The window's built-in colours: the command line has no display options.
+    HtmlReport html(ReportColours{}, options.arrows, batch);
 
     int status = ExitSame;
     bool reported = false;
@@ -361,6 +374,16 @@ int Run(int argc, char** argv) {
         case Format::Json:
             json.append(out, grid, file);
             break;
+        case Format::Markdown:
+        case Format::Html: {
+            const ReportSubject subject{file, options.against ? std::string_view(*options.against) : std::string_view(),
+                                        current->record.FileDescription.view(), &grid};
+            if (options.format == Format::Markdown)
+                markdown.append(out, subject);
+            else
+                html.append(out, subject);
+            break;
+        }
         }
         reported = true;
         if (!output.pass()) return cannotWrite();
@@ -368,6 +391,8 @@ int Run(int argc, char** argv) {
 
     if (writing && reported) {
         if (options.format == Format::Json) json.finish(out);
+        if (options.format == Format::Markdown) markdown.finish(out);
+        if (options.format == Format::Html) html.finish(out);
         if (!output.finish()) return cannotWrite();
     }
     return status;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "report/ReportSubject.h"
 
@@ -25,6 +26,28 @@ struct ReportColours {
     // Setting labels in the colour of their row's relation.
     bool settingLikeRelation = false;
 };
+
+// Writes the reports of one or more files as one page, file by file, so a
+// batch never holds more than one grid.
+class HtmlReport {
+public:
+    // In a batch the page is titled BatchTitle, otherwise by its one file.
+    HtmlReport(const ReportColours& colours, bool arrows, bool batch)
+        : colours_(colours), arrows_(arrows), batch_(batch) {}
+    // Appends the block of the grid's comparison, after the page's head
+    // when it is the first.
+    void append(std::string& out, const ReportSubject& subject);
+    // Ends the page; nothing when no file was appended.
+    void finish(std::string& out);
+
+private:
+    ReportColours colours_;
+    bool arrows_;
+    bool batch_;
+    bool started_ = false;
+};
+
+inline constexpr std::string_view BatchTitle = "Changes reported by Vantor Kestrune";
 
 // Appends the page: per subject a block (div.file) with its ReportTitle as heading,
 // its description, and one table whose category and object rows stand

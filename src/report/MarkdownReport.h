@@ -9,6 +9,21 @@
 
 namespace kestrune {
 
+// Writes the reports of one or more files as one UTF-8 document with LF
+// line ends, file by file, so a batch never holds more than one grid.
+class MarkdownReport {
+public:
+    explicit MarkdownReport(bool arrows) : arrows_(arrows) {}
+    // Appends the part of the grid's comparison (see AppendMarkdownReport).
+    void append(std::string& out, const ReportSubject& subject);
+    // The closing line; nothing when no file was appended.
+    void finish(std::string& out);
+
+private:
+    bool arrows_;
+    bool appended_ = false;
+};
+
 // Appends one UTF-8 document with LF line ends. Each subject gets a level-1
 // heading (its ReportTitle), its description, then per category a level-2
 // heading and per object a level-3 heading, each followed by a table

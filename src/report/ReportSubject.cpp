@@ -1,6 +1,7 @@
 #include "report/ReportSubject.h"
 
 #include "common/FileName.h"
+#include "report/Cp1252.h"
 
 namespace kestrune {
 
@@ -16,9 +17,10 @@ std::string_view ShownName(std::string_view path) noexcept {
 
 std::string ReportTitle(const ReportSubject& subject) {
     std::string title = "Changes made from ";
-    title.append(subject.againstName.empty() ? std::string_view("defaults") : ShownName(subject.againstName));
+    title.append(subject.againstName.empty() ? std::string("defaults")
+                                             : Utf8OrCp1252ToUtf8(ShownName(subject.againstName)));
     title.append(" for ");
-    title.append(ShownName(subject.fileName));
+    title.append(Utf8OrCp1252ToUtf8(ShownName(subject.fileName)));
     return title;
 }
 

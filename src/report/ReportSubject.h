@@ -10,15 +10,17 @@
 namespace kestrune {
 
 struct ReportSubject {
-    std::string_view fileName;    // path or name of the compared file (code page 1252)
+    // Paths or names as the user gave them: UTF-8, or code page 1252 bytes,
+    // which are converted.
+    std::string_view fileName;    // the compared file
     std::string_view againstName; // the older file; empty when compared with the defaults
     std::string_view description; // the file's own description (code page 1252)
     const ChangeGrid* grid = nullptr;
 };
 
 // "Changes made from defaults for NAME" or "Changes made from OLD for NAME",
-// with the name parts of both paths: the text report's first line without
-// its closing " are :".
+// with the name parts of both paths, as UTF-8: the text report's first line
+// without its closing " are :".
 std::string ReportTitle(const ReportSubject& subject);
 
 // The relation words the UTF-8 writers use ("up from", ...), and the arrows

@@ -110,6 +110,29 @@ TEST(HtmlReport, BatchesAreOnePageWithABlockPerFile) {
          at = page.find("<div class=\"file\">", at + 1))
         ++sections;
     EXPECT_EQ(sections, 2u);
+    EXPECT_NE(page.find("<title>Changes reported by Vantor Kestrune</title>"), std::string::npos);
+}
+
+TEST(HtmlReport, FileNamesInUtf8StayAndCodePageNamesAreConverted) {
+    const SettingsRecord defaults = DefaultRecord();
+    ChangeGrid grid;
+    GenerateChanges(defaults, defaults, grid, true, nullptr);
+    const struct {
+        const char* name;
+        const char* shown;
+    } cases[] = {
+        {"/mods/Caf\xC3\xA9 & <b>.vnt", "Caf\xC3\xA9 &amp; &lt;b&gt;.vnt"}, // UTF-8 kept
+        {"C:\\mods\\Caf\xE9.vnt", "Caf\xC3\xA9.vnt"},                  // code page 1252 converted
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ReportSubject subject{c.name, "", "", &grid};
+        std::string page;
+        AppendHtmlReport(page, {&subject, 1}, {}, false);
+        EXPECT_NE(page.find(std::string("<title>Changes made from defaults for ") + c.shown + "</title>"),
+                  std::string::npos)
+            << page;
+    }
 }
 
 // xmllint reads the page twice: as XML (every element closed, every

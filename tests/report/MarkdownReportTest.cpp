@@ -62,6 +62,14 @@ TEST(MarkdownReport, TheBaseFileIsNamedInTheHeading) {
     EXPECT_TRUE(text.starts_with("# Changes made from Old.vnt for New.vnt\n\nFile description : Fast tanks\n\n"));
 }
 
+TEST(MarkdownReport, FileNamesAreEscapedAndConvertedOnce) {
+    const SettingsRecord defaults = DefaultRecord();
+    EXPECT_TRUE(Markdown(defaults, defaults, "/m/Caf\xC3\xA9_[1].vnt", "", false)
+                    .starts_with("# Changes made from defaults for Caf\xC3\xA9\\_\\[1\\].vnt\n"));
+    EXPECT_TRUE(Markdown(defaults, defaults, "Caf\xE9.vnt", "Old\x01.vnt", false)
+                    .starts_with("# Changes made from Old\xEF\xBF\xBD.vnt for Caf\xC3\xA9.vnt\n"));
+}
+
 TEST(MarkdownReport, NoChangesSaysSo) {
     const SettingsRecord defaults = DefaultRecord();
     EXPECT_EQ(Markdown(defaults, defaults, "Same.vnt", "", false),
