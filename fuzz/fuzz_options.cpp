@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "RegAccess.h"
+#include "DisplayOptionsStore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The store holds text; take the bytes as UTF-8 as a settings file would.
@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (kestrune::ParseColourText(kestrune::ColourText(colour), 0) != colour) __builtin_trap();
 
     (void)kestrune::ParseVerboseText(text);
-    (void)kestrune::ParseCompareText(text);
-    (void)kestrune::ParseOnlyTitlesText(text);
-    (void)kestrune::ParseTitleSameText(text);
+    (void)kestrune::ParseCompareModeText(text);
+    (void)kestrune::ParseTitlesOnlyText(text);
+    (void)kestrune::ParseTitlesLikeRelationText(text);
     return 0;
 }

@@ -5,17 +5,17 @@
 #include <QStringList>
 
 #include "FirstPaint.h"
-#include "Kestrune.h"
+#include "MainWindow.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantor Kestrune"));
     const QStringList arguments = QApplication::arguments().mid(1);
-    kestrune::TChangesFrm ChangesFrm(arguments);
-    auto* grid = ChangesFrm.findChild<QAbstractItemView*>(QStringLiteral("ChangesDisp"));
+    kestrune::MainWindow window(arguments);
+    auto* grid = window.findChild<QAbstractItemView*>(QStringLiteral("changesView"));
     if (!grid)
         return 3;
-    FirstPaintProbe probe(grid->viewport(), [&ChangesFrm] { return ChangesFrm.changeGrid().rowCount() > 2; });
-    ChangesFrm.show();
+    FirstPaintProbe probe(grid->viewport(), [&window] { return window.changeGrid().rowCount() > 2; });
+    window.show();
     return QApplication::exec();
 }

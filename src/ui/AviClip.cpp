@@ -1,8 +1,8 @@
 #include "AviClip.h"
 
 #include <QFile>
-#include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -361,67 +361,6 @@ std::optional<AviClip> LoadAviClip(const QString& path)
     const QByteArray data = file.readAll();
     return ParseAviClip(std::span(reinterpret_cast<const std::uint8_t*>(data.constData()),
                                   static_cast<std::size_t>(data.size())));
-}
-
-TAviPlayer::TAviPlayer(QWidget* parent) : QLabel(parent), timer_(new QTimer(this))
-{
-    setAutoFillBackground(true);
-    setAlignment(Qt::AlignCenter);
-    connect(timer_, &QTimer::timeout, this, &TAviPlayer::advance);
-}
-
-bool TAviPlayer::open(const QString& path)
-{
-    stop();
-    std::optional<AviClip> loaded = LoadAviClip(path);
-    if (!loaded) {
-        clip_ = AviClip{};
-        clear();
-        return false;
-    }
-    setClip(std::move(*loaded));
-    return true;
-}
-
-void TAviPlayer::setClip(AviClip clip)
-{
-    stop();
-    clip_ = std::move(clip);
-    current_ = 0;
-    clear();
-}
-
-bool TAviPlayer::play(int firstFrame, int lastFrame)
-{
-    if (firstFrame < 1 || lastFrame < firstFrame || lastFrame > clip_.frameCount())
-        return false;
-    first_ = firstFrame;
-    last_ = lastFrame;
-    showFrame(first_);
-    timer_->start(clip_.frameIntervalMs);
-    return true;
-}
-
-void TAviPlayer::stop()
-{
-    timer_->stop();
-}
-
-bool TAviPlayer::playing() const noexcept
-{
-    return timer_->isActive();
-}
-
-void TAviPlayer::showFrame(int frame)
-{
-    current_ = frame;
-    setPixmap(QPixmap::fromImage(clip_.frames[static_cast<std::size_t>(frame - 1)]));
-    emit frameShown(frame);
-}
-
-void TAviPlayer::advance()
-{
-    showFrame(current_ >= last_ ? first_ : current_ + 1);
 }
 
 } // namespace kestrune

@@ -1,13 +1,10 @@
 #include "ChangeGridModel.h"
 
-#include "report/Cp1252.h"
+#include "Cp1252Text.h"
 
 namespace kestrune {
 
-QString CellText(const ChangeGrid& grid, int col, int row) {
-    const std::u16string text = Cp1252ToUtf16(grid.cell(col, row));
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString CellText(const ChangeGrid& grid, int col, int row) { return Cp1252ToQString(grid.cell(col, row)); }
 
 ChangeGridModel::ChangeGridModel(const ChangeGrid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {}
 

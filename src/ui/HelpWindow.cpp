@@ -17,7 +17,7 @@ namespace kestrune {
 
 namespace {
 
-QPointer<THelpWindow> helpWindow;
+QPointer<HelpWindow> openWindow;
 
 } // namespace
 
@@ -31,14 +31,14 @@ QString HelpTopicSource(int topic)
     return QStringLiteral("qrc:/help/topic%1.html").arg(HelpTopicExists(topic) ? topic : HelpTopicContents);
 }
 
-THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     InitHelpResources();
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Vantor Kestrune Help"));
     browser_ = new QTextBrowser(this);
-    browser_->setObjectName(QStringLiteral("HelpBrowser"));
+    browser_->setObjectName(QStringLiteral("helpBrowser"));
     browser_->setOpenExternalLinks(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -46,25 +46,25 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     resize(600, 520);
 }
 
-void THelpWindow::showTopic(int topic)
+void HelpWindow::showTopic(int topic)
 {
     topic_ = HelpTopicExists(topic) ? topic : HelpTopicContents;
     browser_->setSource(QUrl(HelpTopicSource(topic_)));
 }
 
-THelpWindow* HelpWindowInstance()
+HelpWindow* HelpWindowInstance()
 {
-    return helpWindow.data();
+    return openWindow.data();
 }
 
 void ShowHelpTopic(int topic, QWidget* parent)
 {
-    if (!helpWindow)
-        helpWindow = new THelpWindow(parent);
-    helpWindow->showTopic(topic);
-    helpWindow->show();
-    helpWindow->raise();
-    helpWindow->activateWindow();
+    if (!openWindow)
+        openWindow = new HelpWindow(parent);
+    openWindow->showTopic(topic);
+    openWindow->show();
+    openWindow->raise();
+    openWindow->activateWindow();
 }
 
 } // namespace kestrune

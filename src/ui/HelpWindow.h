@@ -17,10 +17,10 @@ void ShowHelpTopic(int topic, QWidget* parent = nullptr);
 bool HelpTopicExists(int topic);
 QString HelpTopicSource(int topic);
 
-class THelpWindow : public QWidget {
+class HelpWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit THelpWindow(QWidget* parent = nullptr);
+    explicit HelpWindow(QWidget* parent = nullptr);
 
     void showTopic(int topic);
     int currentTopic() const noexcept { return topic_; }
@@ -32,6 +32,6 @@ private:
 };
 
 // The open help window, or nullptr when none is open.
-THelpWindow* HelpWindowInstance();
+HelpWindow* HelpWindowInstance();
 
 } // namespace kestrune

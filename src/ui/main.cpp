@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QStringList>
 
-#include "Kestrune.h"
+#include "MainWindow.h"
 
 #include <cstdio>
 #include <cstring>
@@ -38,7 +38,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(KESTRUNE_VERSION));
 
     const QStringList arguments = QApplication::arguments().mid(1);
-    kestrune::TChangesFrm ChangesFrm(arguments);
-    ChangesFrm.show();
+    kestrune::MainWindow window(arguments);
+    window.show();
     return QApplication::exec();
 }

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "Kestrune.h"
+#include "MainWindow.h"
 #include "RecordBuilder.h"
 
 namespace kestrune::uitest {

@@ -3,7 +3,8 @@
 // text with its fallbacks.
 #include "AppVersion.h"
 #include "AviClip.h"
-#include "convab.h"
+#include "AboutDialog.h"
+#include "ClipPlayer.h"
 
 #include "../../tools/ClipWriter.h"
 
@@ -97,7 +98,7 @@ void TestAbout::initTestCase()
 
 void TestAbout::contentsAndGeometry()
 {
-    TConverterAbout about(nullptr, "1.3.0.1", clip_);
+    AboutDialog about(nullptr, "1.3.0.1", clip_);
     about.setAttribute(Qt::WA_DeleteOnClose, false);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
@@ -110,14 +111,14 @@ void TestAbout::contentsAndGeometry()
     const QRect screen = about.screen()->geometry();
     QVERIFY((about.geometry().center() - screen.center()).manhattanLength() <= 2);
 
-    auto* product = Child<QLabel>(&about, "ProductName");
+    auto* product = Child<QLabel>(&about, "productName");
     QCOMPARE(product->text(), QString("Vantor Kestrune"));
     QCOMPARE(product->geometry(), QRect(0, 32, 344, 21));
     QVERIFY(product->font().bold());
     QCOMPARE(product->font().pointSize(), 12);
     QVERIFY(product->alignment() & Qt::AlignHCenter);
 
-    auto* version = Child<QLabel>(&about, "Version");
+    auto* version = Child<QLabel>(&about, "versionLabel");
     QCOMPARE(version->text(), QString("Version : 1.3.0.1"));
     QCOMPARE(version->geometry(), QRect(0, 56, 345, 13));
     QVERIFY(version->alignment() & Qt::AlignHCenter);
@@ -126,9 +127,9 @@ void TestAbout::contentsAndGeometry()
         const char* name;
         QRect geometry;
         QFrame::Shape shape;
-    } bevels[] = {{"Bevel1", QRect(64, 69, 217, 2), QFrame::HLine},
-                  {"Bevel3", QRect(88, 129, 170, 115), QFrame::Panel},
-                  {"Bevel2", QRect(90, 131, 166, 111), QFrame::Panel}};
+    } bevels[] = {{"titleRule", QRect(64, 69, 217, 2), QFrame::HLine},
+                  {"clipOuterFrame", QRect(88, 129, 170, 115), QFrame::Panel},
+                  {"clipInnerFrame", QRect(90, 131, 166, 111), QFrame::Panel}};
     for (const auto& bevel : bevels) {
         auto* frame = Child<QFrame>(&about, bevel.name);
         QCOMPARE(frame->geometry(), bevel.geometry);
@@ -136,13 +137,13 @@ void TestAbout::contentsAndGeometry()
         QCOMPARE(frame->frameShadow(), QFrame::Sunken);
     }
 
-    QCOMPARE(Child<QWidget>(&about, "Anim")->geometry(), QRect(92, 133, 89, 57));
-    auto* caption = Child<QLabel>(&about, "L_AnimCaption");
+    QCOMPARE(Child<QWidget>(&about, "clipPlayer")->geometry(), QRect(92, 133, 89, 57));
+    auto* caption = Child<QLabel>(&about, "clipCaption");
     QCOMPARE(caption->geometry(), QRect(98, 155, 153, 57));
     QCOMPARE(caption->text(), QString("Vantor"));
     QVERIFY(!caption->isVisibleTo(&about)); // hidden behind the playing clip
 
-    auto* ok = Child<QPushButton>(&about, "OKButton");
+    auto* ok = Child<QPushButton>(&about, "okButton");
     QCOMPARE(ok->text(), QString("&OK"));
     QCOMPARE(ok->geometry(), QRect(135, 308, 75, 25));
     QCOMPARE(ok->iconSize(), QSize(18, 18));
@@ -178,26 +179,26 @@ void TestAbout::contentsAndGeometry()
 void TestAbout::versionLabelIsCutAfterFortyCharacters()
 {
     const QString longVersion = QString("1.3.0.1 built on a machine with a very long name");
-    TConverterAbout about(nullptr, longVersion, clip_);
+    AboutDialog about(nullptr, longVersion, clip_);
     about.setAttribute(Qt::WA_DeleteOnClose, false);
-    const QString text = Child<QLabel>(&about, "Version")->text();
+    const QString text = Child<QLabel>(&about, "versionLabel")->text();
     QCOMPARE(text.size(), 40);
     QCOMPARE(text, ("Version : " + longVersion).left(40));
 
-    TConverterAbout exact(nullptr, QString(30, 'x'), clip_);
+    AboutDialog exact(nullptr, QString(30, 'x'), clip_);
     exact.setAttribute(Qt::WA_DeleteOnClose, false);
-    QCOMPARE(Child<QLabel>(&exact, "Version")->text(), "Version : " + QString(30, 'x'));
+    QCOMPARE(Child<QLabel>(&exact, "versionLabel")->text(), "Version : " + QString(30, 'x'));
 }
 
 void TestAbout::clipPlaysFramesTwoToTwentyNine()
 {
-    TConverterAbout about(nullptr, "1.3.0.1", clip_);
+    AboutDialog about(nullptr, "1.3.0.1", clip_);
     about.setAttribute(Qt::WA_DeleteOnClose, false);
-    auto* anim = Child<TAviPlayer>(&about, "Anim");
+    auto* player = Child<ClipPlayer>(&about, "clipPlayer");
     QVERIFY(about.clipPlaying());
-    QVERIFY(anim->isVisibleTo(&about));
-    QCOMPARE(anim->currentFrame(), 2);
-    QSignalSpy shown(anim, &TAviPlayer::frameShown);
+    QVERIFY(player->isVisibleTo(&about));
+    QCOMPARE(player->currentFrame(), 2);
+    QSignalSpy shown(player, &ClipPlayer::frameShown);
     QTRY_VERIFY_WITH_TIMEOUT(shown.count() >= 30, 10000);
     QSet<int> frames;
     for (const QList<QVariant>& signal : shown)
@@ -205,9 +206,9 @@ void TestAbout::clipPlaysFramesTwoToTwentyNine()
     QCOMPARE(*std::min_element(frames.begin(), frames.end()), 2);
     QCOMPARE(*std::max_element(frames.begin(), frames.end()), 29);
     QCOMPARE(frames.size(), 28);
-    // The animation lies over the caption label, as in the original layout.
-    auto* caption = Child<QLabel>(&about, "L_AnimCaption");
-    QVERIFY(about.children().indexOf(anim) > about.children().indexOf(caption));
+    // The clip lies over the caption label, which a playing clip hides.
+    auto* caption = Child<QLabel>(&about, "clipCaption");
+    QVERIFY(about.children().indexOf(player) > about.children().indexOf(caption));
 }
 
 void TestAbout::missingOrBrokenClipShowsTheTitle_data()
@@ -243,26 +244,26 @@ void TestAbout::missingOrBrokenClipShowsTheTitle()
             layout.frames.push_back({0, 1});
         path = WriteClip(dir_, "short.dat", clipwriter::WriteAvi(layout));
     }
-    TConverterAbout about(nullptr, "1.3.0.1", path);
+    AboutDialog about(nullptr, "1.3.0.1", path);
     about.setAttribute(Qt::WA_DeleteOnClose, false);
-    QCOMPARE(Child<QLabel>(&about, "L_AnimCaption")->text(), QString("Vantor Kestrune"));
-    QVERIFY(Child<QLabel>(&about, "L_AnimCaption")->isVisibleTo(&about));
+    QCOMPARE(Child<QLabel>(&about, "clipCaption")->text(), QString("Vantor Kestrune"));
+    QVERIFY(Child<QLabel>(&about, "clipCaption")->isVisibleTo(&about));
     QVERIFY(!about.clipPlaying());
-    QVERIFY(!Child<TAviPlayer>(&about, "Anim")->isVisibleTo(&about));
+    QVERIFY(!Child<ClipPlayer>(&about, "clipPlayer")->isVisibleTo(&about));
 }
 
 void TestAbout::okRunsThirtyFourStepsThenCloses()
 {
-    QPointer<TConverterAbout> about = new TConverterAbout(nullptr, "1.3.0.1", clip_);
+    QPointer<AboutDialog> about = new AboutDialog(nullptr, "1.3.0.1", clip_);
     about->show();
     QVERIFY(QTest::qWaitForWindowExposed(about));
-    QSignalSpy steps(about.data(), &TConverterAbout::regionStepped);
+    QSignalSpy steps(about.data(), &AboutDialog::regionStepped);
     QSignalSpy finished(about.data(), &QDialog::finished);
 
-    QTest::mouseClick(Child<QPushButton>(about, "OKButton"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(about, "okButton"), Qt::LeftButton);
     QVERIFY(about->closing());
     // A second click while the circle shrinks changes nothing.
-    QTest::mouseClick(Child<QPushButton>(about, "OKButton"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(about, "okButton"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(about.isNull(), 10000);
 
     QCOMPARE(finished.count(), 1);
@@ -291,10 +292,10 @@ void TestAbout::keysStartTheCloseOnlyOnEnter()
 {
     QFETCH(int, key);
     QFETCH(bool, closes);
-    QPointer<TConverterAbout> about = new TConverterAbout(nullptr, "1.3.0.1", clip_);
+    QPointer<AboutDialog> about = new AboutDialog(nullptr, "1.3.0.1", clip_);
     about->show();
     QVERIFY(QTest::qWaitForWindowExposed(about));
-    QSignalSpy steps(about.data(), &TConverterAbout::regionStepped);
+    QSignalSpy steps(about.data(), &AboutDialog::regionStepped);
     QTest::keyClick(about.data(), static_cast<Qt::Key>(key));
     if (closes) {
         QTRY_VERIFY_WITH_TIMEOUT(about.isNull(), 10000);
@@ -304,7 +305,7 @@ void TestAbout::keysStartTheCloseOnlyOnEnter()
     // Pressed on the OK button the key reaches the window too (Space there
     // is the button's own click, so it is left out).
     if (key != Qt::Key_Space)
-        QTest::keyClick(Child<QPushButton>(about, "OKButton"), static_cast<Qt::Key>(key));
+        QTest::keyClick(Child<QPushButton>(about, "okButton"), static_cast<Qt::Key>(key));
     QTest::qWait(150);
     QVERIFY(!about.isNull());
     QVERIFY(about->isVisible());
@@ -316,7 +317,7 @@ void TestAbout::keysStartTheCloseOnlyOnEnter()
 
 void TestAbout::otherCloseRequestsCloseAtOnce()
 {
-    QPointer<TConverterAbout> about = new TConverterAbout(nullptr, "1.3.0.1", clip_);
+    QPointer<AboutDialog> about = new AboutDialog(nullptr, "1.3.0.1", clip_);
     about->show();
     QVERIFY(QTest::qWaitForWindowExposed(about));
     QVERIFY(about->close());
@@ -325,19 +326,19 @@ void TestAbout::otherCloseRequestsCloseAtOnce()
 
 void TestAbout::eachShowingIsANewWindow()
 {
-    QPointer<TConverterAbout> first = new TConverterAbout(nullptr, "1.3.0.1", clip_);
+    QPointer<AboutDialog> first = new AboutDialog(nullptr, "1.3.0.1", clip_);
     first->show();
-    first->OKButtonClick();
+    first->startClosing();
     QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), 10000);
 
-    QPointer<TConverterAbout> second = new TConverterAbout(nullptr, "1.3.0.1", clip_);
+    QPointer<AboutDialog> second = new AboutDialog(nullptr, "1.3.0.1", clip_);
     second->show();
     QVERIFY(QTest::qWaitForWindowExposed(second));
     QCOMPARE(second->regionSteps(), 0);
     QCOMPARE(second->mask(), FullCircle());
     QVERIFY(!second->closing());
-    QSignalSpy steps(second.data(), &TConverterAbout::regionStepped);
-    second->OKButtonClick();
+    QSignalSpy steps(second.data(), &AboutDialog::regionStepped);
+    second->startClosing();
     QTRY_VERIFY_WITH_TIMEOUT(second.isNull(), 10000);
     QCOMPARE(steps.count(), 34);
     QCOMPARE(steps.first().at(1).toRect(), QRect(5, 5, 335, 334));
@@ -347,9 +348,9 @@ void TestAbout::modalShowingReturnsAfterTheEffect()
 {
     // The way the main window shows it: exec() returns once the circle has
     // shrunk, and the window is gone.
-    QPointer<TConverterAbout> about = new TConverterAbout(nullptr, "1.3.0.1", clip_);
+    QPointer<AboutDialog> about = new AboutDialog(nullptr, "1.3.0.1", clip_);
     int stepsSeen = 0;
-    connect(about.data(), &TConverterAbout::regionStepped, this, [&stepsSeen] { ++stepsSeen; });
+    connect(about.data(), &AboutDialog::regionStepped, this, [&stepsSeen] { ++stepsSeen; });
     QTimer::singleShot(50, about.data(), [about] { QTest::keyClick(about.data(), Qt::Key_Return); });
     about->exec();
     QVERIFY(about.isNull());
@@ -404,9 +405,9 @@ void TestAbout::versionText()
     QCOMPARE(GetFileVersionText(resource), expected);
 
     // What the About window then shows.
-    TConverterAbout about(nullptr, GetFileVersionText(resource).left(30), clip_);
+    AboutDialog about(nullptr, GetFileVersionText(resource).left(30), clip_);
     about.setAttribute(Qt::WA_DeleteOnClose, false);
-    QCOMPARE(Child<QLabel>(&about, "Version")->text(), "Version : " + expected);
+    QCOMPARE(Child<QLabel>(&about, "versionLabel")->text(), "Version : " + expected);
 }
 
 void TestAbout::versionLookupAsksForFileVersionIn080904E4()

@@ -1,6 +1,7 @@
 // The clip reader and player: the clip we ship, every frame format on small
 // hand-made clips, and truncated, hostile and random input.
 #include "AviClip.h"
+#include "ClipPlayer.h"
 
 #include "../../tools/ClipWriter.h"
 
@@ -422,14 +423,14 @@ void TestClip::playerLoopsTheRange()
     std::optional<AviClip> clip = Parse(cw::WriteAvi(layout));
     QVERIFY(clip);
 
-    TAviPlayer player;
+    ClipPlayer player;
     QVERIFY(!player.play(2, 29)); // nothing loaded yet
     player.setClip(std::move(*clip));
     QVERIFY(!player.play(0, 29));
     QVERIFY(!player.play(2, 30));
     QVERIFY(!player.play(5, 4));
 
-    QSignalSpy shown(&player, &TAviPlayer::frameShown);
+    QSignalSpy shown(&player, &ClipPlayer::frameShown);
     QVERIFY(player.play(2, 29));
     QVERIFY(player.playing());
     QCOMPARE(player.currentFrame(), 2);

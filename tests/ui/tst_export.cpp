@@ -1,6 +1,6 @@
 // Export: the file holds the report lines byte for byte with CR LF, the
 // proposed name, cancelling, and failures that keep an earlier file.
-#include "ReportOutput.h"
+#include "ReportExport.h"
 
 #include "RecordBuilder.h"
 #include "report/GenerateChanges.h"
@@ -201,7 +201,7 @@ void TestExport::exportWritesTheReportFixture()
     FakeDialogs dialogs;
     dialogs.answer = dir.filePath("Tanks.txt");
     QString memory;
-    QVERIFY(ExportButtonClick(nullptr, TanksReport(), "C:\\Games\\Tanks.vnt", memory, dialogs.hooks()));
+    QVERIFY(ExportReport(nullptr, TanksReport(), "C:\\Games\\Tanks.vnt", memory, dialogs.hooks()));
     QCOMPARE(dialogs.proposals, QStringList{"Tanks.txt"});
     QVERIFY(dialogs.errors.isEmpty());
     const std::string expected = testing::Fixture("export/tanks-report.txt");
@@ -284,12 +284,12 @@ void TestExport::theDialogRemembersItsProposal()
     const std::vector<std::string> lines = TanksReport();
 
     dialogs.answer = dir.filePath("Chosen.txt");
-    QVERIFY(ExportButtonClick(nullptr, lines, "Untitled.vnt", memory, dialogs.hooks()));
-    QVERIFY(ExportButtonClick(nullptr, lines, "Untitled.vnt", memory, dialogs.hooks()));
+    QVERIFY(ExportReport(nullptr, lines, "Untitled.vnt", memory, dialogs.hooks()));
+    QVERIFY(ExportReport(nullptr, lines, "Untitled.vnt", memory, dialogs.hooks()));
     dialogs.answer.clear();
-    QVERIFY(!ExportButtonClick(nullptr, lines, "/mods/Next.vnt", memory, dialogs.hooks()));
+    QVERIFY(!ExportReport(nullptr, lines, "/mods/Next.vnt", memory, dialogs.hooks()));
     // A cancelled dialog still keeps what it proposed.
-    QVERIFY(!ExportButtonClick(nullptr, lines, "Untitled.vnt", memory, dialogs.hooks()));
+    QVERIFY(!ExportReport(nullptr, lines, "Untitled.vnt", memory, dialogs.hooks()));
     QCOMPARE(dialogs.proposals, (QStringList{"", dir.filePath("Chosen.txt"), "Next.txt", "Next.txt"}));
 }
 
@@ -299,7 +299,7 @@ void TestExport::cancellingWritesNothing()
     QVERIFY(dir.isValid());
     FakeDialogs dialogs; // answers with an empty name: Cancel
     QString memory;
-    QVERIFY(!ExportButtonClick(nullptr, TanksReport(), dir.filePath("Tanks.vnt"), memory, dialogs.hooks()));
+    QVERIFY(!ExportReport(nullptr, TanksReport(), dir.filePath("Tanks.vnt"), memory, dialogs.hooks()));
     QCOMPARE(dialogs.proposals.size(), 1);
     QVERIFY(dialogs.errors.isEmpty());
     QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
@@ -349,7 +349,7 @@ void TestExport::failedWriteKeepsTheEarlierFile()
         if (how == "limit")
             limit.emplace(earlier.size() + 200); // the report is far longer
 #endif
-        written = ExportButtonClick(nullptr, TanksReport(), "C:\\Games\\Tanks.vnt", memory, dialogs.hooks());
+        written = ExportReport(nullptr, TanksReport(), "C:\\Games\\Tanks.vnt", memory, dialogs.hooks());
     }
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 

@@ -68,7 +68,7 @@ void TestHelp::everyTopicOpens()
     QFETCH(QString, title);
     QVERIFY(HelpWindowInstance() == nullptr);
     ShowHelpTopic(topic);
-    THelpWindow* help = HelpWindowInstance();
+    HelpWindow* help = HelpWindowInstance();
     QVERIFY(help);
     QVERIFY(help->isVisible());
     QCOMPARE(help->currentTopic(), shown);
@@ -92,7 +92,7 @@ void TestHelp::contentsCoverEveryCommand()
 void TestHelp::oneWindowRaisedForEveryRequest()
 {
     ShowHelpTopic(HelpTopicLoadError);
-    QPointer<THelpWindow> first = HelpWindowInstance();
+    QPointer<HelpWindow> first = HelpWindowInstance();
     ShowHelpTopic(HelpTopicNewerVersion);
     QCOMPARE(HelpWindowInstance(), first.data());
     QCOMPARE(first->currentTopic(), HelpTopicNewerVersion);
@@ -106,7 +106,7 @@ void TestHelp::oneWindowRaisedForEveryRequest()
 void TestHelp::aClosedWindowIsMadeAgain()
 {
     ShowHelpTopic(HelpTopicLoadError);
-    QPointer<THelpWindow> first = HelpWindowInstance();
+    QPointer<HelpWindow> first = HelpWindowInstance();
     QVERIFY(first->close());
     QTRY_VERIFY(first.isNull());
     QCOMPARE(HelpWindowInstance(), nullptr);
@@ -142,7 +142,7 @@ void TestHelp::closesWithItsParent()
     auto* main = new QWidget;
     main->show();
     ShowHelpTopic(HelpTopicContents, main);
-    QPointer<THelpWindow> help = HelpWindowInstance();
+    QPointer<HelpWindow> help = HelpWindowInstance();
     QVERIFY(help);
     QVERIFY(help->isWindow());
     QCOMPARE(help->parentWidget(), main);

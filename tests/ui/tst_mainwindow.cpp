@@ -22,6 +22,8 @@
 #include <memory>
 
 #include "AppVersion.h"
+#include "FileDialogFilters.h"
+#include "FileNameText.h"
 #include "WindowTestSupport.h"
 
 using namespace kestrune;
@@ -48,11 +50,11 @@ private:
     QTemporaryDir config_;
     std::unique_ptr<QTemporaryDir> files_;
 
-    std::unique_ptr<TChangesFrm> makeWindow(DialogLog& log, const QStringList& arguments = {}) {
-        auto window = std::make_unique<TChangesFrm>(arguments, RecordingHooks(log));
+    std::unique_ptr<MainWindow> makeWindow(DialogLog& log, const QStringList& arguments = {}) {
+        auto window = std::make_unique<MainWindow>(arguments, RecordingHooks(log));
         return window;
     }
-    static void showWindow(TChangesFrm& window) {
+    static void showWindow(MainWindow& window) {
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
@@ -79,13 +81,13 @@ private slots:
         QCOMPARE(window->applicationNameText(), QStringLiteral("Kestrune"));
         QCOMPARE(window->captionText(), QString());
         QVERIFY(window->currentFileName().empty());
-        QVERIFY(!Find<QPushButton>(*window, "B_Compare")->isEnabled());
-        QVERIFY(!Find<QPushButton>(*window, "ExportButton")->isEnabled());
-        QVERIFY(!Find<QPushButton>(*window, "B_Print")->isEnabled());
-        QVERIFY(Find<QPushButton>(*window, "HelpButton")->isEnabled());
-        QVERIFY(Find<QPushButton>(*window, "CloseButton")->isEnabled());
+        QVERIFY(!Find<QPushButton>(*window, "compareButton")->isEnabled());
+        QVERIFY(!Find<QPushButton>(*window, "exportButton")->isEnabled());
+        QVERIFY(!Find<QPushButton>(*window, "printButton")->isEnabled());
+        QVERIFY(Find<QPushButton>(*window, "helpButton")->isEnabled());
+        QVERIFY(Find<QPushButton>(*window, "closeButton")->isEnabled());
 
-        auto* grid = Find<QTableView>(*window, "ChangesDisp");
+        auto* grid = Find<QTableView>(*window, "changesView");
         QCOMPARE(window->changeGrid().rowCount(), 2);
         QCOMPARE(grid->model()->rowCount(), 1); // one empty row under the titles
         QCOMPARE(grid->model()->columnCount(), 4);
@@ -103,7 +105,7 @@ private slots:
         DialogLog log;
         auto window = makeWindow(log, {path});
         QCOMPARE(window->changeGrid().rowCount(), 2); // loaded, not yet compared
-        QVERIFY(Find<QPushButton>(*window, "B_Compare")->isEnabled());
+        QVERIFY(Find<QPushButton>(*window, "compareButton")->isEnabled());
         showWindow(*window);
 
         QCOMPARE(log.aboutCount, 0);
@@ -115,9 +117,9 @@ private slots:
         QCOMPARE(GridRows(window->changeGrid()),
                  QStringList({QStringLiteral("!General Crate Settings|||"),
                               QStringLiteral("    Crate Minimum |4| up from |1")}));
-        QCOMPARE(Find<QTableView>(*window, "ChangesDisp")->model()->rowCount(), 2);
-        QVERIFY(Find<QPushButton>(*window, "ExportButton")->isEnabled());
-        QVERIFY(Find<QPushButton>(*window, "B_Print")->isEnabled());
+        QCOMPARE(Find<QTableView>(*window, "changesView")->model()->rowCount(), 2);
+        QVERIFY(Find<QPushButton>(*window, "exportButton")->isEnabled());
+        QVERIFY(Find<QPushButton>(*window, "printButton")->isEnabled());
     }
 
     void startWithMissingFileShowsTheMessageThenAbout() {
@@ -134,7 +136,7 @@ private slots:
         QCOMPARE(log.messages[0].helpTopic, 0);
         QVERIFY(window->currentFileName().empty());
         QCOMPARE(window->windowTitle(), QStringLiteral("Zem Kestrune"));
-        QVERIFY(!Find<QPushButton>(*window, "B_Compare")->isEnabled());
+        QVERIFY(!Find<QPushButton>(*window, "compareButton")->isEnabled());
     }
 
     void onlyTheFirstArgumentIsLoaded() {
@@ -165,8 +167,8 @@ private slots:
         QCOMPARE(log.messages[0].text, QStringLiteral("There are no changes to display"));
         QCOMPARE(log.messages[0].helpTopic, 0);
         QCOMPARE(window->changeGrid().rowCount(), 2);
-        QVERIFY(!Find<QPushButton>(*window, "ExportButton")->isEnabled());
-        QVERIFY(!Find<QPushButton>(*window, "B_Print")->isEnabled());
+        QVERIFY(!Find<QPushButton>(*window, "exportButton")->isEnabled());
+        QVERIFY(!Find<QPushButton>(*window, "printButton")->isEnabled());
     }
 
     void exportAndPrintStayEnabledOnceAChangeWasListed() {
@@ -176,14 +178,14 @@ private slots:
         DialogLog log;
         auto window = makeWindow(log, {changed});
         showWindow(*window);
-        QVERIFY(Find<QPushButton>(*window, "ExportButton")->isEnabled());
+        QVERIFY(Find<QPushButton>(*window, "exportButton")->isEnabled());
 
         log.openAnswer = same;
-        Find<QAction>(*window, "MnuFileOpen")->trigger();
-        Find<QPushButton>(*window, "B_Compare")->click();
+        Find<QAction>(*window, "openAction")->trigger();
+        Find<QPushButton>(*window, "compareButton")->click();
         QCOMPARE(window->changeGrid().rowCount(), 2);
-        QVERIFY(Find<QPushButton>(*window, "ExportButton")->isEnabled());
-        QVERIFY(Find<QPushButton>(*window, "B_Print")->isEnabled());
+        QVERIFY(Find<QPushButton>(*window, "exportButton")->isEnabled());
+        QVERIFY(Find<QPushButton>(*window, "printButton")->isEnabled());
     }
 
     void exportWritesTheReportOfTheGrid_data() {
@@ -213,10 +215,10 @@ private slots:
             proposed = proposal;
             return out;
         };
-        TChangesFrm window({path}, hooks);
+        MainWindow window({path}, hooks);
         showWindow(window);
-        QCOMPARE(Find<QPushButton>(window, "ExportButton")->isEnabled(), listed);
-        window.ExportButtonClick();
+        QCOMPARE(Find<QPushButton>(window, "exportButton")->isEnabled(), listed);
+        window.exportReport();
         QCOMPARE(proposed, QStringLiteral("Big.Tanks.txt"));
 
         QFile file(out);
@@ -237,9 +239,9 @@ private slots:
         DialogLog log;
         WindowHooks hooks = RecordingHooks(log);
         hooks.printHooks.printer = &printer;
-        TChangesFrm window({path}, hooks);
+        MainWindow window({path}, hooks);
         showWindow(window);
-        Find<QPushButton>(window, "B_Print")->click();
+        Find<QPushButton>(window, "printButton")->click();
         QCOMPARE(log.events, (std::vector<QString>{
                                  QStringLiteral("notice:For the report to appear correctly, you must select Landscape "
                                                 "Orientaion for your printer."),
@@ -262,23 +264,23 @@ private slots:
         auto window = makeWindow(log, {path});
         showWindow(*window); // runs Compare at once
 
-        QVERIFY(Find<QAction>(*window, "MnuCompareLS")->isChecked());
-        QVERIFY(!Find<QAction>(*window, "MnuCompareDefs")->isChecked());
+        QVERIFY(Find<QAction>(*window, "compareLastSavedAction")->isChecked());
+        QVERIFY(!Find<QAction>(*window, "compareDefaultsAction")->isChecked());
         QCOMPARE(window->compareMode(), CompareMode::LastSaved);
         QCOMPARE(window->changeGrid().rowCount(), 2);
         QVERIFY(log.messages.empty()); // nothing compared, so no "no changes" message either
-        QVERIFY(!Find<QPushButton>(*window, "ExportButton")->isEnabled());
+        QVERIFY(!Find<QPushButton>(*window, "exportButton")->isEnabled());
 
         // Back to Defaults: ticked and stored, but nothing is compared yet.
-        Find<QAction>(*window, "MnuCompareDefs")->trigger();
-        QVERIFY(Find<QAction>(*window, "MnuCompareDefs")->isChecked());
-        QVERIFY(!Find<QAction>(*window, "MnuCompareLS")->isChecked());
+        Find<QAction>(*window, "compareDefaultsAction")->trigger();
+        QVERIFY(Find<QAction>(*window, "compareDefaultsAction")->isChecked());
+        QVERIFY(!Find<QAction>(*window, "compareLastSavedAction")->isChecked());
         QCOMPARE(OptionsStore::get(QStringLiteral("CompAgainst")), std::optional<QString>(QStringLiteral("Defs")));
         QCOMPARE(window->changeGrid().rowCount(), 2);
 
-        Find<QPushButton>(*window, "B_Compare")->click();
+        Find<QPushButton>(*window, "compareButton")->click();
         QCOMPARE(window->changeGrid().rowCount(), 3);
-        QVERIFY(Find<QPushButton>(*window, "ExportButton")->isEnabled());
+        QVERIFY(Find<QPushButton>(*window, "exportButton")->isEnabled());
     }
 
     void lastSavedCompareKeepsEarlierRowsAndEnablesExportOnlyThen() {
@@ -288,11 +290,11 @@ private slots:
         DialogLog log;
         auto window = makeWindow(log, {path});
         showWindow(*window);
-        QVERIFY(!Find<QPushButton>(*window, "ExportButton")->isEnabled());
+        QVERIFY(!Find<QPushButton>(*window, "exportButton")->isEnabled());
         // The Verbose toggle compares too; in LastSaved mode it changes nothing.
-        Find<QAction>(*window, "MnuCompareVerbose")->trigger();
+        Find<QAction>(*window, "verboseAction")->trigger();
         QCOMPARE(window->changeGrid().rowCount(), 2);
-        QVERIFY(!Find<QPushButton>(*window, "ExportButton")->isEnabled());
+        QVERIFY(!Find<QPushButton>(*window, "exportButton")->isEnabled());
     }
 
     void verboseToggleRegeneratesTheRelationColumn() {
@@ -301,14 +303,14 @@ private slots:
         DialogLog log;
         auto window = makeWindow(log, {path});
         showWindow(*window);
-        auto* grid = Find<QTableView>(*window, "ChangesDisp");
-        auto* verbose = Find<QAction>(*window, "MnuCompareVerbose");
+        auto* grid = Find<QTableView>(*window, "changesView");
+        auto* verbose = Find<QAction>(*window, "verboseAction");
         QVERIFY(verbose->isChecked());
         QCOMPARE(window->changeGrid().cell(2, 2), std::string(" up from "));
 
         verbose->trigger();
         QVERIFY(!verbose->isChecked());
-        QVERIFY(!window->displayOptions().VerboseDescriptions);
+        QVERIFY(!window->displayOptions().verboseDescriptions);
         QCOMPARE(OptionsStore::get(QStringLiteral("Verbose")), std::optional<QString>(QStringLiteral("0")));
         QCOMPARE(window->changeGrid().cell(2, 2), std::string(ArrowUpRelation));
         QCOMPARE(grid->columnWidth(2), 64);
@@ -330,13 +332,13 @@ private slots:
         DialogLog log;
         auto window = makeWindow(log, {path});
         showWindow(*window);
-        QVERIFY(window->displayOptions().DisplayOnlyTitles);
+        QVERIFY(window->displayOptions().titlesOnly);
         const QStringList before = GridRows(window->changeGrid());
 
-        Find<QAction>(*window, "MnuCompareVerbose")->trigger();
-        QVERIFY(!window->displayOptions().VerboseDescriptions);
+        Find<QAction>(*window, "verboseAction")->trigger();
+        QVERIFY(!window->displayOptions().verboseDescriptions);
         QCOMPARE(OptionsStore::get(QStringLiteral("Verbose")), std::optional<QString>(QStringLiteral("0")));
-        QCOMPARE(Find<QTableView>(*window, "ChangesDisp")->columnWidth(2), 64);
+        QCOMPARE(Find<QTableView>(*window, "changesView")->columnWidth(2), 64);
         QCOMPARE(GridRows(window->changeGrid()), before); // still the words of the last Compare
         QCOMPARE(window->changeGrid().upRelation(), std::string(" up from "));
     }
@@ -345,7 +347,7 @@ private slots:
         DialogLog log;
         auto window = makeWindow(log);
         showWindow(*window);
-        Find<QAction>(*window, "MnuCompareVerbose")->trigger();
+        Find<QAction>(*window, "verboseAction")->trigger();
         QCOMPARE(log.events, (std::vector<QString>{QStringLiteral("about"),
                                                    QStringLiteral("message:There are no changes to display")}));
         QCOMPARE(window->changeGrid().rowCount(), 2);
@@ -376,11 +378,11 @@ private slots:
         DialogLog log;
         auto window = makeWindow(log);
         showWindow(*window);
-        auto* compare = Find<QPushButton>(*window, "B_Compare");
+        auto* compare = Find<QPushButton>(*window, "compareButton");
         QVERIFY(!compare->isEnabled());
 
         log.openAnswer = path;
-        Find<QAction>(*window, "MnuFileOpen")->trigger();
+        Find<QAction>(*window, "openAction")->trigger();
         QVERIFY(compare->isEnabled());
         QCOMPARE(window->windowTitle(), expectedTitle);
         QCOMPARE(!window->currentFileName().empty(), expectFileName);
@@ -392,9 +394,9 @@ private slots:
         auto window = makeWindow(log);
         showWindow(*window);
         log.openAnswer.clear();
-        Find<QAction>(*window, "MnuFileOpen")->trigger();
+        Find<QAction>(*window, "openAction")->trigger();
         QCOMPARE(log.events, (std::vector<QString>{QStringLiteral("about"), QStringLiteral("open")}));
-        QVERIFY(!Find<QPushButton>(*window, "B_Compare")->isEnabled());
+        QVERIFY(!Find<QPushButton>(*window, "compareButton")->isEnabled());
         QCOMPARE(window->windowTitle(), QStringLiteral("Zem Kestrune"));
     }
 
@@ -412,7 +414,7 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("Zem Vantor Kestrune - [Good]"));
 
         log.openAnswer = bad;
-        Find<QAction>(*window, "MnuFileOpen")->trigger();
+        Find<QAction>(*window, "openAction")->trigger();
         QCOMPARE(log.messages.back().kind, MessageBoxRequest::Kind::Warning);
         QCOMPARE(log.messages.back().helpTopic, 45);
         QVERIFY(log.messages.back().text.startsWith(QStringLiteral("The saved file is version 7 - ")));
@@ -443,11 +445,11 @@ private slots:
         QCOMPARE(ShortenedFileName(path), shortened);
 
         DialogLog log;
-        TChangesFrm window({}, RecordingHooks(log));
-        window.SetMainCaption(path);
+        MainWindow window({}, RecordingHooks(log));
+        window.setMainCaption(path);
         QCOMPARE(window.windowTitle(), QStringLiteral("Zem Vantor Kestrune - [") + shortened + QLatin1Char(']'));
         // An empty path refreshes the application name and keeps the file part.
-        window.SetMainCaption(QString());
+        window.setMainCaption(QString());
         QCOMPARE(window.captionText(), QStringLiteral(" - [") + shortened + QLatin1Char(']'));
     }
 
@@ -480,11 +482,11 @@ private slots:
         QTest::addColumn<QString>("hint");
         QTest::addColumn<int>("left");
         QTest::addColumn<int>("width");
-        QTest::newRow("help") << "HelpButton" << "&Help" << "Get help" << 6 << 65;
-        QTest::newRow("export") << "ExportButton" << "Export" << "Save changes as a text file" << 80 << 75;
-        QTest::newRow("print") << "B_Print" << "Print Report" << "Print out the changes to a printer" << 160 << 89;
-        QTest::newRow("compare") << "B_Compare" << "Compare" << "Generate list of changes" << -1 << 75;
-        QTest::newRow("close") << "CloseButton" << "C&lose" << "Close Kestrune" << -1 << 75;
+        QTest::newRow("help") << "helpButton" << "&Help" << "Get help" << 6 << 65;
+        QTest::newRow("export") << "exportButton" << "Export" << "Save changes as a text file" << 80 << 75;
+        QTest::newRow("print") << "printButton" << "Print Report" << "Print out the changes to a printer" << 160 << 89;
+        QTest::newRow("compare") << "compareButton" << "Compare" << "Generate list of changes" << -1 << 75;
+        QTest::newRow("close") << "closeButton" << "C&lose" << "Close Kestrune" << -1 << 75;
     }
     void buttonsHaveTheirCaptionsHintsAndPlaces() {
         QFETCH(QString, name);
@@ -493,13 +495,13 @@ private slots:
         QFETCH(int, left);
         QFETCH(int, width);
         DialogLog log;
-        TChangesFrm window({}, RecordingHooks(log));
+        MainWindow window({}, RecordingHooks(log));
         auto* button = Find<QPushButton>(window, name.toLatin1().constData());
         QVERIFY(button);
         QCOMPARE(button->text(), caption);
         QCOMPARE(button->statusTip(), hint);
         QCOMPARE(button->toolTip(), QString());
-        QCOMPARE(button->parentWidget()->objectName(), QStringLiteral("ButtonsPanel"));
+        QCOMPARE(button->parentWidget()->objectName(), QStringLiteral("buttonsPanel"));
         QCOMPARE(button->geometry().top(), 3);
         QCOMPARE(button->height(), 25);
         QCOMPARE(button->width(), width);
@@ -512,34 +514,34 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("hint");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("open") << "MnuFileOpen" << "&Open..." << "Load a Vantor file to Compare against Defaults" << true;
-        QTest::newRow("exit") << "MnuFileExit" << "E&xit" << "Close Kestrune" << true;
-        QTest::newRow("defaults") << "MnuCompareDefs" << "Compare Against &Defaults"
+        QTest::newRow("open") << "openAction" << "&Open..." << "Load a Vantor file to Compare against Defaults" << true;
+        QTest::newRow("exit") << "exitAction" << "E&xit" << "Close Kestrune" << true;
+        QTest::newRow("defaults") << "compareDefaultsAction" << "Compare Against &Defaults"
                                   << "Compare the current settings against the defualt settings for Red Alert" << true;
         QTest::newRow("last saved")
-            << "MnuCompareLS" << "Compare Against &Last Saved Version"
+            << "compareLastSavedAction" << "Compare Against &Last Saved Version"
             << "Compare the current settings against the previous version saved on disk." << false;
-        QTest::newRow("online help") << "OnlineHelp1" << "On-line Help" << "See the online help for this window" << true;
-        QTest::newRow("about") << "MnuHelpAbout" << "About..." << "" << true;
-        QTest::newRow("1st row") << "Colourfor1stRowHeadings1" << "Colour for &1st Row Headings" << "" << true;
-        QTest::newRow("dec") << "MnuCompareColsDec" << "Colour for &Decremented Values"
+        QTest::newRow("online help") << "helpAction" << "On-line Help" << "See the online help for this window" << true;
+        QTest::newRow("about") << "aboutAction" << "About..." << "" << true;
+        QTest::newRow("1st row") << "titleRowColourAction" << "Colour for &1st Row Headings" << "" << true;
+        QTest::newRow("dec") << "decreasedColourAction" << "Colour for &Decremented Values"
                              << "Change the colours for values that have decreased" << true;
-        QTest::newRow("hdrs") << "MnuCompareColsHdrs" << "Colour for &Headings" << "Sets the colour for the headings" << true;
-        QTest::newRow("inc") << "MnuCompareColsInc" << "Colour for &Incremented Values"
+        QTest::newRow("hdrs") << "headingColourAction" << "Colour for &Headings" << "Sets the colour for the headings" << true;
+        QTest::newRow("inc") << "increasedColourAction" << "Colour for &Incremented Values"
                              << "Change the colours for values that have increased" << true;
-        QTest::newRow("new") << "MnuCompareColsNew" << "Colour for &New Values"
+        QTest::newRow("new") << "newValueColourAction" << "Colour for &New Values"
                              << "Sets the colour of the values in the \"new\" column" << true;
-        QTest::newRow("old") << "MnuCompareColsOld" << "Colour for &Old Values"
+        QTest::newRow("old") << "oldValueColourAction" << "Colour for &Old Values"
                              << "Sets the colour of the values in the \"old\" column" << true;
-        QTest::newRow("changed") << "MnuCompareColsChanged" << "Colour for &Other Changed Values"
+        QTest::newRow("changed") << "changedColourAction" << "Colour for &Other Changed Values"
                                  << "Change the colours for values that have been generally changed, i.e. True to False "
                                     "or MCV to Ranger etc...."
                                  << true;
-        QTest::newRow("names only") << "MnuCompNamesOnly" << "&Only Display Titles of Changed Settings"
+        QTest::newRow("names only") << "titlesOnlyAction" << "&Only Display Titles of Changed Settings"
                                     << "Only display a list of the titles of the settings that have been changed." << true;
-        QTest::newRow("title colour") << "MnuCompareOptsTitleColours" << "Title &Same Colour as Relation"
+        QTest::newRow("title colour") << "titlesLikeRelationAction" << "Title &Same Colour as Relation"
                                       << "Makes the setting title the same colour as the relation." << true;
-        QTest::newRow("verbose") << "MnuCompareVerbose" << "&Verbose Descriptions" << "" << true;
+        QTest::newRow("verbose") << "verboseAction" << "&Verbose Descriptions" << "" << true;
     }
     void menusHaveTheirCaptionsHintsAndStates() {
         QFETCH(QString, name);
@@ -547,7 +549,7 @@ private slots:
         QFETCH(QString, hint);
         QFETCH(bool, enabled);
         DialogLog log;
-        TChangesFrm window({}, RecordingHooks(log));
+        MainWindow window({}, RecordingHooks(log));
         auto* action = Find<QAction>(window, name.toLatin1().constData());
         QVERIFY(action);
         QCOMPARE(action->text(), caption);
@@ -557,7 +559,7 @@ private slots:
 
         // The hint goes to the status bar when the item is highlighted; an
         // item without one clears it.
-        auto* status = Find<QStatusBar>(window, "SB_Status");
+        auto* status = Find<QStatusBar>(window, "statusBar");
         status->showMessage(QStringLiteral("stale"));
         action->hover();
         QCOMPARE(status->currentMessage(), hint);
@@ -565,44 +567,44 @@ private slots:
 
     void menuBarOrder() {
         DialogLog log;
-        TChangesFrm window({}, RecordingHooks(log));
+        MainWindow window({}, RecordingHooks(log));
         QStringList top;
         for (QAction* a : window.menuBar()->actions())
             top << a->text();
         QCOMPARE(top, QStringList({"&File", "&Compare Options", "&Help"}));
         QStringList compare;
-        for (QAction* a : Find<QMenu>(window, "MnuCompareOptions")->actions())
+        for (QAction* a : Find<QMenu>(window, "compareMenu")->actions())
             compare << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(compare, QStringList({"Compare Against &Defaults", "Compare Against &Last Saved Version", "-",
                                        "Display &Options"}));
         QStringList display;
-        for (QAction* a : Find<QMenu>(window, "MnuCompDispOpts")->actions())
+        for (QAction* a : Find<QMenu>(window, "displayMenu")->actions())
             display << a->text();
         QCOMPARE(display.size(), 4);
         QCOMPARE(display.mid(1), QStringList({"&Only Display Titles of Changed Settings", "Title &Same Colour as Relation",
                                               "&Verbose Descriptions"}));
         QStringList colours;
-        for (QAction* a : Find<QMenu>(window, "MnuCompareCols")->actions())
+        for (QAction* a : Find<QMenu>(window, "coloursMenu")->actions())
             colours << a->objectName();
-        QCOMPARE(colours, QStringList({"Colourfor1stRowHeadings1", "MnuCompareColsDec", "MnuCompareColsHdrs",
-                                       "MnuCompareColsInc", "MnuCompareColsNew", "MnuCompareColsOld",
-                                       "MnuCompareColsChanged"}));
+        QCOMPARE(colours, QStringList({"titleRowColourAction", "decreasedColourAction", "headingColourAction",
+                                       "increasedColourAction", "newValueColourAction", "oldValueColourAction",
+                                       "changedColourAction"}));
         QStringList help;
-        for (QAction* a : Find<QMenu>(window, "MnuHelp")->actions())
+        for (QAction* a : Find<QMenu>(window, "helpMenu")->actions())
             help << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(help, QStringList({"On-line Help", "-", "About..."}));
-        QVERIFY(Find<QAction>(window, "MnuCompareDefs")->actionGroup()->isExclusive());
-        QCOMPARE(Find<QAction>(window, "MnuCompareDefs")->actionGroup(), Find<QAction>(window, "MnuCompareLS")->actionGroup());
+        QVERIFY(Find<QAction>(window, "compareDefaultsAction")->actionGroup()->isExclusive());
+        QCOMPARE(Find<QAction>(window, "compareDefaultsAction")->actionGroup(), Find<QAction>(window, "compareLastSavedAction")->actionGroup());
     }
 
     void disabledMenuItemShowsItsHintWhenHighlighted() {
         DialogLog log;
-        TChangesFrm window({}, RecordingHooks(log));
+        MainWindow window({}, RecordingHooks(log));
         showWindow(window);
-        auto* status = Find<QStatusBar>(window, "SB_Status");
-        auto* menu = Find<QMenu>(window, "MnuCompareOptions");
-        auto* defaults = Find<QAction>(window, "MnuCompareDefs");
-        auto* lastSaved = Find<QAction>(window, "MnuCompareLS");
+        auto* status = Find<QStatusBar>(window, "statusBar");
+        auto* menu = Find<QMenu>(window, "compareMenu");
+        auto* defaults = Find<QAction>(window, "compareDefaultsAction");
+        auto* lastSaved = Find<QAction>(window, "compareLastSavedAction");
         QVERIFY(!lastSaved->isEnabled());
         menu->popup(window.mapToGlobal(QPoint(20, 20)));
         QVERIFY(QTest::qWaitForWindowExposed(menu));
@@ -623,10 +625,10 @@ private slots:
 
     void buttonHintShowsInStatusBarOnly() {
         DialogLog log;
-        TChangesFrm window({}, RecordingHooks(log));
+        MainWindow window({}, RecordingHooks(log));
         showWindow(window);
-        auto* status = Find<QStatusBar>(window, "SB_Status");
-        auto* button = Find<QPushButton>(window, "B_Print");
+        auto* status = Find<QStatusBar>(window, "statusBar");
+        auto* button = Find<QPushButton>(window, "printButton");
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
         QCoreApplication::sendEvent(button, &enter);
         QCOMPARE(status->currentMessage(), QStringLiteral("Print out the changes to a printer"));
@@ -640,7 +642,7 @@ private slots:
         // the button takes it every time, as a window's controls take their
         // keys before its menu bar does.
         DialogLog log;
-        TChangesFrm window({}, RecordingHooks(log));
+        MainWindow window({}, RecordingHooks(log));
         showWindow(window);
         QVERIFY(QTest::qWaitForWindowActive(&window));
         for (std::size_t presses = 1; presses <= 3; ++presses) {
@@ -651,7 +653,7 @@ private slots:
         }
         // A key only the menu bar has still opens its menu.
         QTest::keyClick(&window, Qt::Key_F, Qt::AltModifier);
-        QTRY_COMPARE(QApplication::activePopupWidget(), Find<QMenu>(window, "MnuFile"));
+        QTRY_COMPARE(QApplication::activePopupWidget(), Find<QMenu>(window, "fileMenu"));
         QApplication::activePopupWidget()->close();
         QCOMPARE(log.helpTopics.size(), std::size_t{3});
         // And one only a button has presses it.
@@ -661,10 +663,10 @@ private slots:
 
     void helpCommandsOpenTopic41AndAboutShowsTheAboutWindow() {
         DialogLog log;
-        TChangesFrm window({}, RecordingHooks(log));
-        Find<QPushButton>(window, "HelpButton")->click();
-        Find<QAction>(window, "OnlineHelp1")->trigger();
-        Find<QAction>(window, "MnuHelpAbout")->trigger();
+        MainWindow window({}, RecordingHooks(log));
+        Find<QPushButton>(window, "helpButton")->click();
+        Find<QAction>(window, "helpAction")->trigger();
+        Find<QAction>(window, "aboutAction")->trigger();
         QCOMPARE(log.events, (std::vector<QString>{"help:41", "help:41", "about"}));
     }
 
@@ -676,26 +678,26 @@ private slots:
     void closeAndExitCloseTheWindow() {
         QFETCH(bool, viaMenu);
         DialogLog log;
-        TChangesFrm window({}, RecordingHooks(log));
+        MainWindow window({}, RecordingHooks(log));
         showWindow(window);
         QVERIFY(window.isVisible());
         if (viaMenu)
-            Find<QAction>(window, "MnuFileExit")->trigger();
+            Find<QAction>(window, "exitAction")->trigger();
         else
-            Find<QPushButton>(window, "CloseButton")->click();
+            Find<QPushButton>(window, "closeButton")->click();
         QVERIFY(!window.isVisible());
     }
 
     void windowLayoutAtStart() {
         DialogLog log;
-        TChangesFrm window({}, RecordingHooks(log));
+        MainWindow window({}, RecordingHooks(log));
         showWindow(window);
         // Client area below the menu bar.
         QCOMPARE(window.width(), 582);
         QCOMPARE(window.height() - window.menuBar()->height(), 256);
-        QCOMPARE(Find<QWidget>(window, "ButtonsPanel")->height(), 29);
-        QCOMPARE(Find<QStatusBar>(window, "SB_Status")->height(), 19);
-        auto* grid = Find<QTableView>(window, "ChangesDisp");
+        QCOMPARE(Find<QWidget>(window, "buttonsPanel")->height(), 29);
+        QCOMPARE(Find<QStatusBar>(window, "statusBar")->height(), 19);
+        auto* grid = Find<QTableView>(window, "changesView");
         QCOMPARE(grid->verticalHeader()->defaultSectionSize(), 24);
         QCOMPARE(grid->rowHeight(0), 24);
         QCOMPARE(grid->horizontalHeader()->height(), 24);
@@ -708,21 +710,21 @@ private slots:
 
     void resizeKeepsButtonsAnchoredAndStretchesTheLastColumn() {
         DialogLog log;
-        TChangesFrm window({}, RecordingHooks(log));
+        MainWindow window({}, RecordingHooks(log));
         showWindow(window);
-        auto* panel = Find<QWidget>(window, "ButtonsPanel");
-        auto* close = Find<QPushButton>(window, "CloseButton");
-        auto* compare = Find<QPushButton>(window, "B_Compare");
-        auto* grid = Find<QTableView>(window, "ChangesDisp");
+        auto* panel = Find<QWidget>(window, "buttonsPanel");
+        auto* close = Find<QPushButton>(window, "closeButton");
+        auto* compare = Find<QPushButton>(window, "compareButton");
+        auto* grid = Find<QTableView>(window, "changesView");
 
         for (int width : {582, 800, 640, 450}) {
             window.resize(width, window.height());
             QTRY_COMPARE(panel->width(), width);
             QCOMPARE(close->x(), panel->width() - 85);
             QCOMPARE(compare->x(), close->x() - 75 - 5);
-            QCOMPARE(Find<QPushButton>(window, "HelpButton")->x(), 6);
-            QCOMPARE(Find<QPushButton>(window, "ExportButton")->x(), 80);
-            QCOMPARE(Find<QPushButton>(window, "B_Print")->x(), 160);
+            QCOMPARE(Find<QPushButton>(window, "helpButton")->x(), 6);
+            QCOMPARE(Find<QPushButton>(window, "exportButton")->x(), 80);
+            QCOMPARE(Find<QPushButton>(window, "printButton")->x(), 160);
             const int inside = grid->maximumViewportSize().width();
             QCOMPARE(grid->columnWidth(3), inside - (140 + 109 + 100));
         }
@@ -743,7 +745,7 @@ private slots:
         QCOMPARE(grid->columnWidth(3), grid->maximumViewportSize().width() - (200 + 109 + 100));
 
         // After the Verbose toggle the last column is 109 until the next resize.
-        Find<QAction>(window, "MnuCompareVerbose")->trigger();
+        Find<QAction>(window, "verboseAction")->trigger();
         QCOMPARE(grid->columnWidth(3), 109);
         QCOMPARE(grid->columnWidth(0), 140);
     }

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "DisplayOptionsStore.h"
 #include "WindowTestSupport.h"
 
 using namespace kestrune;
@@ -104,8 +105,8 @@ private slots:
         QFETCH(bool, onlyTitles);
         QFETCH(bool, titleSame);
         QCOMPARE(ParseVerboseText(text), verbose);
-        QCOMPARE(ParseOnlyTitlesText(text), onlyTitles);
-        QCOMPARE(ParseTitleSameText(text), titleSame);
+        QCOMPARE(ParseTitlesOnlyText(text), onlyTitles);
+        QCOMPARE(ParseTitlesLikeRelationText(text), titleSame);
     }
 
     void compareTexts_data() {
@@ -122,7 +123,7 @@ private slots:
     void compareTexts() {
         QFETCH(QString, text);
         QFETCH(bool, defaults);
-        QCOMPARE(ParseCompareText(text) == CompareMode::Defaults, defaults);
+        QCOMPARE(ParseCompareModeText(text) == CompareMode::Defaults, defaults);
     }
 
     void storedForms() {
@@ -131,8 +132,8 @@ private slots:
         QCOMPARE(ColourText(-2147483647 - 1), QStringLiteral("-2147483648"));
         QCOMPARE(FlagText(true), QStringLiteral("1"));
         QCOMPARE(FlagText(false), QStringLiteral("0"));
-        QCOMPARE(CompareText(CompareMode::Defaults), QStringLiteral("Defs"));
-        QCOMPARE(CompareText(CompareMode::LastSaved), QStringLiteral("LS"));
+        QCOMPARE(CompareModeText(CompareMode::Defaults), QStringLiteral("Defs"));
+        QCOMPARE(CompareModeText(CompareMode::LastSaved), QStringLiteral("LS"));
     }
 
     void numbersIgnoreTheLocale() {
@@ -151,7 +152,7 @@ private slots:
     // --- the store ---------------------------------------------------------
 
     void readingNeverCreatesTheStore() {
-        QCOMPARE(ReadRegString(OptionsKey, QStringLiteral("Inc"), QStringLiteral("dflt")), QStringLiteral("dflt"));
+        QCOMPARE(ReadStoredText(OptionsKey, QStringLiteral("Inc"), QStringLiteral("dflt")), QStringLiteral("dflt"));
         QVERIFY(!QFile::exists(iniPath()));
     }
 
@@ -170,12 +171,12 @@ private slots:
     void writeThenReadBackExactly() {
         QFETCH(QString, value);
         QFETCH(QString, expected);
-        QVERIFY(WriteRegString(OptionsKey, QStringLiteral("Inc"), value));
-        QCOMPARE(ReadRegString(OptionsKey, QStringLiteral("Inc"), QStringLiteral("dflt")), expected);
+        QVERIFY(WriteStoredText(OptionsKey, QStringLiteral("Inc"), value));
+        QCOMPARE(ReadStoredText(OptionsKey, QStringLiteral("Inc"), QStringLiteral("dflt")), expected);
     }
 
     void storeIsTheIniFileOtherProgramsSee() {
-        QVERIFY(WriteRegString(OptionsKey, QStringLiteral("Hdr"), QStringLiteral("255")));
+        QVERIFY(WriteStoredText(OptionsKey, QStringLiteral("Hdr"), QStringLiteral("255")));
         QVERIFY(QFile::exists(iniPath()));
         QFile ini(iniPath());
         QVERIFY(ini.open(QIODevice::ReadOnly));
@@ -185,7 +186,7 @@ private slots:
         QCOMPARE(OptionsStore::get(QStringLiteral("Hdr")), std::optional<QString>(QStringLiteral("255")));
         // Values written by someone else are read too.
         OptionsStore::set(QStringLiteral("Old"), QStringLiteral("42"));
-        QCOMPARE(ReadRegString(OptionsKey, QStringLiteral("Old"), QString()), QStringLiteral("42"));
+        QCOMPARE(ReadStoredText(OptionsKey, QStringLiteral("Old"), QString()), QStringLiteral("42"));
     }
 
     void failedWriteReportsFalse() {
@@ -195,7 +196,7 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         OptionsStore::redirectTo(blocked.path());
-        const bool written = WriteRegString(OptionsKey, QStringLiteral("Inc"), QStringLiteral("5"));
+        const bool written = WriteStoredText(OptionsKey, QStringLiteral("Inc"), QStringLiteral("5"));
         OptionsStore::redirectTo(config_.path());
         QVERIFY(!written);
     }
@@ -210,9 +211,9 @@ private slots:
         const QString keyName = QStringLiteral("Kestrune Options Test");
         const QString key = QStringLiteral("SOFTWARE\\Quenbury\\Vantor\\") + keyName;
         QSettings::setDefaultFormat(QSettings::NativeFormat);
-        const bool written = WriteRegString(key, QStringLiteral("Inc"), QStringLiteral("  -5 "));
-        const QString readBack = ReadRegString(key, QStringLiteral("Inc"), QStringLiteral("dflt"));
-        const QString missing = ReadRegString(key, QStringLiteral("Dec"), QStringLiteral("dflt"));
+        const bool written = WriteStoredText(key, QStringLiteral("Inc"), QStringLiteral("  -5 "));
+        const QString readBack = ReadStoredText(key, QStringLiteral("Inc"), QStringLiteral("dflt"));
+        const QString missing = ReadStoredText(key, QStringLiteral("Dec"), QStringLiteral("dflt"));
         QVariant stored;
         {
             QSettings registry(parent + QLatin1Char('\\') + keyName, QSettings::NativeFormat);
@@ -236,22 +237,22 @@ private slots:
 
     void firstRunUsesTheDefaults() {
         DialogLog log;
-        TChangesFrm window({}, RecordingHooks(log));
+        MainWindow window({}, RecordingHooks(log));
         const DisplayOptions& o = window.displayOptions();
-        QCOMPARE(o.IncreasedColour, 16711680);
-        QCOMPARE(o.DecreasedColour, 255);
-        QCOMPARE(o.ChangedColour, 32768);
-        for (ColourValue c : {o.NewValueColour, o.FirstRowColour, o.OldValueColour, o.SettingColour, o.HeadingColour})
+        QCOMPARE(o.increasedColour, 16711680);
+        QCOMPARE(o.decreasedColour, 255);
+        QCOMPARE(o.changedColour, 32768);
+        for (ColourValue c : {o.newValueColour, o.titleRowColour, o.oldValueColour, o.settingColour, o.headingColour})
             QCOMPARE(c, 0);
-        QVERIFY(o.VerboseDescriptions);
-        QVERIFY(!o.DisplayOnlyTitles);
-        QVERIFY(!o.TitleSameAsRelation);
-        QVERIFY(Find<QAction>(window, "MnuCompareVerbose")->isChecked());
-        QVERIFY(!Find<QAction>(window, "MnuCompNamesOnly")->isChecked());
-        QVERIFY(!Find<QAction>(window, "MnuCompareOptsTitleColours")->isChecked());
-        QVERIFY(Find<QAction>(window, "MnuCompareDefs")->isChecked());
-        QVERIFY(!Find<QAction>(window, "MnuCompareLS")->isChecked());
-        auto* grid = Find<QTableView>(window, "ChangesDisp");
+        QVERIFY(o.verboseDescriptions);
+        QVERIFY(!o.titlesOnly);
+        QVERIFY(!o.titlesLikeRelation);
+        QVERIFY(Find<QAction>(window, "verboseAction")->isChecked());
+        QVERIFY(!Find<QAction>(window, "titlesOnlyAction")->isChecked());
+        QVERIFY(!Find<QAction>(window, "titlesLikeRelationAction")->isChecked());
+        QVERIFY(Find<QAction>(window, "compareDefaultsAction")->isChecked());
+        QVERIFY(!Find<QAction>(window, "compareLastSavedAction")->isChecked());
+        auto* grid = Find<QTableView>(window, "changesView");
         QCOMPARE(grid->columnWidth(0), 140);
         QCOMPARE(grid->columnWidth(1), 109);
         QCOMPARE(grid->columnWidth(2), 100);
@@ -265,24 +266,24 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("option");
         QTest::addColumn<int>("expected");
-        QTest::newRow("Inc") << "Inc" << "123" << "IncreasedColour" << 123;
-        QTest::newRow("Dec letters") << "Dec" << "red" << "DecreasedColour" << 255;
-        QTest::newRow("Chg empty") << "Chg" << "" << "ChangedColour" << 32768;
-        QTest::newRow("New signed") << "New" << " -2" << "NewValueColour" << -2;
-        QTest::newRow("Fst") << "Fst" << "65280" << "FirstRowColour" << 65280;
-        QTest::newRow("Old overflow") << "Old" << "4294967295" << "OldValueColour" << 0;
-        QTest::newRow("Set") << "Set" << "8421504" << "SettingColour" << 8421504;
-        QTest::newRow("Hdr too long") << "Hdr" << QString(255, QLatin1Char('1')) << "HeadingColour" << 0;
-        QTest::newRow("Verbose 0") << "Verbose" << "0" << "VerboseDescriptions" << 0;
-        QTest::newRow("Verbose word") << "Verbose" << "off" << "VerboseDescriptions" << 1;
-        QTest::newRow("Verbose empty") << "Verbose" << "" << "VerboseDescriptions" << 1;
+        QTest::newRow("Inc") << "Inc" << "123" << "increasedColour" << 123;
+        QTest::newRow("Dec letters") << "Dec" << "red" << "decreasedColour" << 255;
+        QTest::newRow("Chg empty") << "Chg" << "" << "changedColour" << 32768;
+        QTest::newRow("New signed") << "New" << " -2" << "newValueColour" << -2;
+        QTest::newRow("Fst") << "Fst" << "65280" << "titleRowColour" << 65280;
+        QTest::newRow("Old overflow") << "Old" << "4294967295" << "oldValueColour" << 0;
+        QTest::newRow("Set") << "Set" << "8421504" << "settingColour" << 8421504;
+        QTest::newRow("Hdr too long") << "Hdr" << QString(255, QLatin1Char('1')) << "headingColour" << 0;
+        QTest::newRow("Verbose 0") << "Verbose" << "0" << "verboseDescriptions" << 0;
+        QTest::newRow("Verbose word") << "Verbose" << "off" << "verboseDescriptions" << 1;
+        QTest::newRow("Verbose empty") << "Verbose" << "" << "verboseDescriptions" << 1;
         QTest::newRow("CompAgainst LS") << "CompAgainst" << "LS" << "CompareDefaults" << 0;
         QTest::newRow("CompAgainst defs") << "CompAgainst" << "defs" << "CompareDefaults" << 0;
         QTest::newRow("CompAgainst Defs") << "CompAgainst" << " Defs " << "CompareDefaults" << 1;
-        QTest::newRow("DispOnlyTitles empty") << "DispOnlyTitles" << "" << "DisplayOnlyTitles" << 1;
-        QTest::newRow("DispOnlyTitles 0") << "DispOnlyTitles" << " 0" << "DisplayOnlyTitles" << 0;
-        QTest::newRow("TitleSameAsRel 1") << "TitleSameAsRel" << "1 " << "TitleSameAsRelation" << 1;
-        QTest::newRow("TitleSameAsRel yes") << "TitleSameAsRel" << "yes" << "TitleSameAsRelation" << 0;
+        QTest::newRow("DispOnlyTitles empty") << "DispOnlyTitles" << "" << "titlesOnly" << 1;
+        QTest::newRow("DispOnlyTitles 0") << "DispOnlyTitles" << " 0" << "titlesOnly" << 0;
+        QTest::newRow("TitleSameAsRel 1") << "TitleSameAsRel" << "1 " << "titlesLikeRelation" << 1;
+        QTest::newRow("TitleSameAsRel yes") << "TitleSameAsRel" << "yes" << "titlesLikeRelation" << 0;
     }
     void storedValuesAreReadAtStart() {
         QFETCH(QString, name);
@@ -291,32 +292,32 @@ private slots:
         QFETCH(int, expected);
         OptionsStore::set(name, text);
         DialogLog log;
-        TChangesFrm window({}, RecordingHooks(log));
+        MainWindow window({}, RecordingHooks(log));
         const DisplayOptions& o = window.displayOptions();
-        auto* grid = Find<QTableView>(window, "ChangesDisp");
+        auto* grid = Find<QTableView>(window, "changesView");
         const std::map<QString, int> actual{
-            {"IncreasedColour", o.IncreasedColour},
-            {"DecreasedColour", o.DecreasedColour},
-            {"ChangedColour", o.ChangedColour},
-            {"NewValueColour", o.NewValueColour},
-            {"FirstRowColour", o.FirstRowColour},
-            {"OldValueColour", o.OldValueColour},
-            {"SettingColour", o.SettingColour},
-            {"HeadingColour", o.HeadingColour},
-            {"VerboseDescriptions", o.VerboseDescriptions},
+            {"increasedColour", o.increasedColour},
+            {"decreasedColour", o.decreasedColour},
+            {"changedColour", o.changedColour},
+            {"newValueColour", o.newValueColour},
+            {"titleRowColour", o.titleRowColour},
+            {"oldValueColour", o.oldValueColour},
+            {"settingColour", o.settingColour},
+            {"headingColour", o.headingColour},
+            {"verboseDescriptions", o.verboseDescriptions},
             {"CompareDefaults", window.compareMode() == CompareMode::Defaults},
-            {"DisplayOnlyTitles", o.DisplayOnlyTitles},
-            {"TitleSameAsRelation", o.TitleSameAsRelation},
+            {"titlesOnly", o.titlesOnly},
+            {"titlesLikeRelation", o.titlesLikeRelation},
         };
         QVERIFY(actual.count(option));
         QCOMPARE(actual.at(option), expected);
         // The menu ticks mirror the options, and the widths follow Verbose.
-        QCOMPARE(Find<QAction>(window, "MnuCompareVerbose")->isChecked(), o.VerboseDescriptions);
-        QCOMPARE(Find<QAction>(window, "MnuCompNamesOnly")->isChecked(), o.DisplayOnlyTitles);
-        QCOMPARE(Find<QAction>(window, "MnuCompareOptsTitleColours")->isChecked(), o.TitleSameAsRelation);
-        QCOMPARE(Find<QAction>(window, "MnuCompareDefs")->isChecked(), window.compareMode() == CompareMode::Defaults);
-        QCOMPARE(Find<QAction>(window, "MnuCompareLS")->isChecked(), window.compareMode() == CompareMode::LastSaved);
-        QCOMPARE(grid->columnWidth(2), o.VerboseDescriptions ? 100 : 64);
+        QCOMPARE(Find<QAction>(window, "verboseAction")->isChecked(), o.verboseDescriptions);
+        QCOMPARE(Find<QAction>(window, "titlesOnlyAction")->isChecked(), o.titlesOnly);
+        QCOMPARE(Find<QAction>(window, "titlesLikeRelationAction")->isChecked(), o.titlesLikeRelation);
+        QCOMPARE(Find<QAction>(window, "compareDefaultsAction")->isChecked(), window.compareMode() == CompareMode::Defaults);
+        QCOMPARE(Find<QAction>(window, "compareLastSavedAction")->isChecked(), window.compareMode() == CompareMode::LastSaved);
+        QCOMPARE(grid->columnWidth(2), o.verboseDescriptions ? 100 : 64);
         QVERIFY(log.messages.empty()); // unreadable values never bring a message
     }
 
@@ -326,16 +327,16 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("valueName");
         QTest::addColumn<QString>("firstText");
-        QTest::newRow("titles only") << "MnuCompNamesOnly" << "DispOnlyTitles" << "1";
-        QTest::newRow("title colour") << "MnuCompareOptsTitleColours" << "TitleSameAsRel" << "1";
-        QTest::newRow("verbose") << "MnuCompareVerbose" << "Verbose" << "0";
+        QTest::newRow("titles only") << "titlesOnlyAction" << "DispOnlyTitles" << "1";
+        QTest::newRow("title colour") << "titlesLikeRelationAction" << "TitleSameAsRel" << "1";
+        QTest::newRow("verbose") << "verboseAction" << "Verbose" << "0";
     }
     void togglesAreStoredAtOnce() {
         QFETCH(QString, item);
         QFETCH(QString, valueName);
         QFETCH(QString, firstText);
         DialogLog log;
-        TChangesFrm window({}, RecordingHooks(log));
+        MainWindow window({}, RecordingHooks(log));
         auto* action = Find<QAction>(window, item.toLatin1().constData());
         QVERIFY(!OptionsStore::get(valueName));
         action->trigger();
@@ -350,40 +351,40 @@ private slots:
 
     void toggleChangesTheOptionItMirrors() {
         DialogLog log;
-        TChangesFrm window({}, RecordingHooks(log));
-        Find<QAction>(window, "MnuCompNamesOnly")->trigger();
-        QVERIFY(window.displayOptions().DisplayOnlyTitles);
-        Find<QAction>(window, "MnuCompareOptsTitleColours")->trigger();
-        QVERIFY(window.displayOptions().TitleSameAsRelation);
+        MainWindow window({}, RecordingHooks(log));
+        Find<QAction>(window, "titlesOnlyAction")->trigger();
+        QVERIFY(window.displayOptions().titlesOnly);
+        Find<QAction>(window, "titlesLikeRelationAction")->trigger();
+        QVERIFY(window.displayOptions().titlesLikeRelation);
         // With titles only on, the Verbose toggle does not compare.
-        Find<QAction>(window, "MnuCompareVerbose")->trigger();
-        QVERIFY(!window.displayOptions().VerboseDescriptions);
+        Find<QAction>(window, "verboseAction")->trigger();
+        QVERIFY(!window.displayOptions().verboseDescriptions);
         QVERIFY(log.messages.empty());
     }
 
     void colourCommandsStoreTheChosenColour_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("valueName");
-        QTest::newRow("1st row") << "Colourfor1stRowHeadings1" << "Fst";
-        QTest::newRow("decreased") << "MnuCompareColsDec" << "Dec";
-        QTest::newRow("headings") << "MnuCompareColsHdrs" << "Hdr";
-        QTest::newRow("increased") << "MnuCompareColsInc" << "Inc";
-        QTest::newRow("new") << "MnuCompareColsNew" << "New";
-        QTest::newRow("old") << "MnuCompareColsOld" << "Old";
-        QTest::newRow("changed") << "MnuCompareColsChanged" << "Chg";
+        QTest::newRow("1st row") << "titleRowColourAction" << "Fst";
+        QTest::newRow("decreased") << "decreasedColourAction" << "Dec";
+        QTest::newRow("headings") << "headingColourAction" << "Hdr";
+        QTest::newRow("increased") << "increasedColourAction" << "Inc";
+        QTest::newRow("new") << "newValueColourAction" << "New";
+        QTest::newRow("old") << "oldValueColourAction" << "Old";
+        QTest::newRow("changed") << "changedColourAction" << "Chg";
     }
     void colourCommandsStoreTheChosenColour() {
         QFETCH(QString, item);
         QFETCH(QString, valueName);
         OptionsStore::set(valueName, QStringLiteral("4242"));
         DialogLog log;
-        TChangesFrm window({}, RecordingHooks(log));
+        MainWindow window({}, RecordingHooks(log));
         auto* action = Find<QAction>(window, item.toLatin1().constData());
         auto optionOf = [&window, &valueName]() -> ColourValue {
             const DisplayOptions& o = window.displayOptions();
             const std::map<QString, ColourValue> byName{
-                {"Fst", o.FirstRowColour}, {"Dec", o.DecreasedColour}, {"Hdr", o.HeadingColour}, {"Inc", o.IncreasedColour},
-                {"New", o.NewValueColour}, {"Old", o.OldValueColour}, {"Chg", o.ChangedColour}};
+                {"Fst", o.titleRowColour}, {"Dec", o.decreasedColour}, {"Hdr", o.headingColour}, {"Inc", o.increasedColour},
+                {"New", o.newValueColour}, {"Old", o.oldValueColour}, {"Chg", o.changedColour}};
             return byName.at(valueName);
         };
         QCOMPARE(optionOf(), 4242);
@@ -402,34 +403,34 @@ private slots:
         QCOMPARE(OptionsStore::get(valueName), std::optional<QString>(QStringLiteral("1193046")));
         QCOMPARE(optionOf(), 0x00123456);
         // The other colours were not touched.
-        QCOMPARE(window.displayOptions().SettingColour, 0);
+        QCOMPARE(window.displayOptions().settingColour, 0);
     }
 
     void failedWriteStillChangesTheOption() {
         DialogLog log;
-        TChangesFrm window({}, RecordingHooks(log));
+        MainWindow window({}, RecordingHooks(log));
         QTemporaryDir blocked;
         QFile blocker(blocked.filePath(QStringLiteral("Quenbury")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         OptionsStore::redirectTo(blocked.path());
-        Find<QAction>(window, "MnuCompNamesOnly")->trigger();
+        Find<QAction>(window, "titlesOnlyAction")->trigger();
         log.colourAnswer = 99;
-        Find<QAction>(window, "MnuCompareColsInc")->trigger();
+        Find<QAction>(window, "increasedColourAction")->trigger();
         OptionsStore::redirectTo(config_.path());
-        QVERIFY(window.displayOptions().DisplayOnlyTitles);
-        QCOMPARE(window.displayOptions().IncreasedColour, 99);
+        QVERIFY(window.displayOptions().titlesOnly);
+        QCOMPARE(window.displayOptions().increasedColour, 99);
         QVERIFY(log.messages.empty());
     }
 
     void optionsAreReadOnceAtStart() {
         DialogLog log;
-        TChangesFrm window({}, RecordingHooks(log));
+        MainWindow window({}, RecordingHooks(log));
         OptionsStore::set(QStringLiteral("Inc"), QStringLiteral("1"));
         OptionsStore::set(QStringLiteral("Verbose"), QStringLiteral("0"));
-        Find<QAction>(window, "MnuCompNamesOnly")->trigger(); // any later write
-        QCOMPARE(window.displayOptions().IncreasedColour, 16711680);
-        QVERIFY(window.displayOptions().VerboseDescriptions);
+        Find<QAction>(window, "titlesOnlyAction")->trigger(); // any later write
+        QCOMPARE(window.displayOptions().increasedColour, 16711680);
+        QVERIFY(window.displayOptions().verboseDescriptions);
     }
 };
 

@@ -14,6 +14,9 @@
 #include <memory>
 
 #include "ChangeCellDelegate.h"
+#include "ChangeCellPainter.h"
+#include "TitleRowHeader.h"
+#include "WindowFont.h"
 #include "ChangeGridModel.h"
 #include "WindowTestSupport.h"
 
@@ -96,7 +99,7 @@ public:
         header->setFixedHeight(24);
         view_->setFont(WindowFont());
         view_->setSelectionMode(QAbstractItemView::NoSelection);
-        const int widths[] = {140, 109, options.VerboseDescriptions ? 100 : 64, 109};
+        const int widths[] = {140, 109, options.verboseDescriptions ? 100 : 64, 109};
         for (int c = 0; c < 4; ++c)
             view_->setColumnWidth(c, widths[c]);
         view_->resize(560, 26 + 24 * grid.rowCount());
@@ -150,11 +153,11 @@ void FillRows(ChangeGrid& grid, bool verbose) {
 }
 
 void DistinctColours(DisplayOptions& o) {
-    o.NewValueColour = Bgr(128, 0, 128);
-    o.OldValueColour = Bgr(0, 128, 128);
-    o.SettingColour = Bgr(128, 64, 0);
-    o.HeadingColour = Bgr(0, 0, 128);
-    o.FirstRowColour = Bgr(160, 0, 0);
+    o.newValueColour = Bgr(128, 0, 128);
+    o.oldValueColour = Bgr(0, 128, 128);
+    o.settingColour = Bgr(128, 64, 0);
+    o.headingColour = Bgr(0, 0, 128);
+    o.titleRowColour = Bgr(160, 0, 0);
 }
 
 #define VERIFY_INK_COLOUR(ink, background, colour)                                                   \
@@ -225,9 +228,9 @@ private slots:
         const QImage image = g.image();
         const QRgb bg = g.cellBackground();
         for (int r = 2; r <= 4; ++r) {
-            VERIFY_INK_COLOUR(InkIn(image, g.inside(0, r), bg), bg, ColourOf(g.options.SettingColour));
-            VERIFY_INK_COLOUR(InkIn(image, g.inside(1, r), bg), bg, ColourOf(g.options.NewValueColour));
-            VERIFY_INK_COLOUR(InkIn(image, g.inside(3, r), bg), bg, ColourOf(g.options.OldValueColour));
+            VERIFY_INK_COLOUR(InkIn(image, g.inside(0, r), bg), bg, ColourOf(g.options.settingColour));
+            VERIFY_INK_COLOUR(InkIn(image, g.inside(1, r), bg), bg, ColourOf(g.options.newValueColour));
+            VERIFY_INK_COLOUR(InkIn(image, g.inside(3, r), bg), bg, ColourOf(g.options.oldValueColour));
         }
         VERIFY_INK_COLOUR(InkIn(image, g.inside(2, 2), bg), bg, QColor(0, 0, 255));   // up: blue
         VERIFY_INK_COLOUR(InkIn(image, g.inside(2, 3), bg), bg, QColor(255, 0, 0));   // down: red
@@ -256,10 +259,10 @@ private slots:
         const QImage image = g.image();
         for (int c = 0; c < 4; ++c)
             VERIFY_INK_COLOUR(InkIn(image, g.inside(c, 0), g.titleBackground()), g.titleBackground(),
-                              ColourOf(g.options.FirstRowColour));
+                              ColourOf(g.options.titleRowColour));
         // "Setting" at 9 points stands taller than "Setting" at 11 pixels.
         g.grid.setCell(0, 2, "Setting");
-        g.options.SettingColour = 0;
+        g.options.settingColour = 0;
         g.view().viewport()->update();
         const QImage again = g.image();
         const Ink title = InkIn(again, g.inside(0, 0), g.titleBackground());
@@ -278,7 +281,7 @@ private slots:
         const QRect cell = g.cell(0, 1);
         const QRect inside = g.inside(0, 1);
         VERIFY_INK_COLOUR(InkIn(image, inside, g.cellBackground()), g.cellBackground(),
-                          ColourOf(g.options.HeadingColour));
+                          ColourOf(g.options.headingColour));
 
         // Draw the candidates the way a cell is drawn (text top-left at
         // (3, 3) in the cell) and see which one the grid matches.
@@ -289,7 +292,7 @@ private slots:
             QFont font = WindowFont();
             font.setBold(bold);
             p.setFont(font);
-            p.setPen(ColourOf(g.options.HeadingColour));
+            p.setPen(ColourOf(g.options.headingColour));
             p.drawText(QPointF(3, 3 + QFontMetricsF(font).ascent()), text);
             return ref;
         };
@@ -315,7 +318,7 @@ private slots:
         PaintedGrid g;
         FillRows(g.grid, true);
         DistinctColours(g.options);
-        g.options.TitleSameAsRelation = true;
+        g.options.titlesLikeRelation = true;
         g.build();
         const QImage image = g.image();
         const QRgb bg = g.cellBackground();
@@ -324,13 +327,13 @@ private slots:
         VERIFY_INK_COLOUR(InkIn(image, g.inside(0, 4), bg), bg, QColor(0, 128, 0));
         VERIFY_INK_COLOUR(InkIn(image, g.inside(0, 5), bg), bg, QColor(0, 128, 0)); // no relation at all
         // Headings keep their own colour.
-        VERIFY_INK_COLOUR(InkIn(image, g.inside(0, 1), bg), bg, ColourOf(g.options.HeadingColour));
+        VERIFY_INK_COLOUR(InkIn(image, g.inside(0, 1), bg), bg, ColourOf(g.options.headingColour));
     }
 
     void titlesOnlyShowsColumnZeroAndTheTitleRow() {
         PaintedGrid g;
         FillRows(g.grid, true);
-        g.options.DisplayOnlyTitles = true;
+        g.options.titlesOnly = true;
         g.build();
         const QImage image = g.image();
         for (int c = 0; c < 4; ++c)
@@ -361,7 +364,7 @@ private slots:
         alone.fill(Qt::white);
         {
             QPainter p(&alone);
-            ChangesDispDrawCell(p, QRect(0, 0, 140, 24), 0, 5, g.grid, g.options, QPalette());
+            DrawChangeCell(p, QRect(0, 0, 140, 24), 0, 5, g.grid, g.options, QPalette());
         }
         QVERIFY(InkIn(alone, QRect(0, 0, 140, 24), QPalette().color(QPalette::Base).rgb()).count > 0);
         QCOMPARE(InkIn(alone, QRect(140, 0, 260, 24), qRgb(255, 255, 255)).count, 0);
@@ -379,7 +382,7 @@ private slots:
 
         PaintedGrid g;
         FillRows(g.grid, false);
-        g.options.VerboseDescriptions = false;
+        g.options.verboseDescriptions = false;
         g.build();
         const QImage image = g.image();
         const QRgb bg = g.cellBackground();
@@ -447,10 +450,10 @@ private slots:
                                                 {"CrateSettings", 0, "CrateMaximum", 0},
                                                 {"CrateSettings", 0, "UnitCrateType", unitCrate == 0 ? 1.0 : 0.0}});
         DialogLog log;
-        TChangesFrm window({path}, RecordingHooks(log));
+        MainWindow window({path}, RecordingHooks(log));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* view = window.findChild<QTableView*>(QStringLiteral("ChangesDisp"));
+        auto* view = window.findChild<QTableView*>(QStringLiteral("changesView"));
         QVERIFY(view);
         const QImage image = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRgb bg = view->palette().color(QPalette::Base).rgb();

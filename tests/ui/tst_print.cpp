@@ -1,7 +1,7 @@
 // Print Report, printed to PDF through the same path a printer takes and
 // read back with poppler's tools: the text, the job title, pages, wrapping,
 // printing twice, and a printer that fails.
-#include "ReportOutput.h"
+#include "ReportPrinter.h"
 
 #include "report/GenerateChanges.h"
 #include "report/TextReport.h"
@@ -149,7 +149,7 @@ QStringList Unindented(QStringList lines)
 
 QTextDocument* Surface(QWidget& window)
 {
-    return window.findChild<QTextDocument*>("RichEdit");
+    return window.findChild<QTextDocument*>("printSurface");
 }
 
 } // namespace
@@ -188,7 +188,7 @@ void TestPrint::printsTheReportAsOneTitledJob()
     Recorder recorder;
     QWidget window;
     const std::vector<std::string> report = Report(3);
-    QVERIFY(B_PrintClick(&window, report, recorder.hooks(printer.get())));
+    QVERIFY(PrintReport(&window, report, recorder.hooks(printer.get())));
     QCOMPARE(recorder.events,
              (QStringList{"notice:For the report to appear correctly, you must select Landscape Orientaion for "
                           "your printer.",
@@ -214,7 +214,7 @@ void TestPrint::cancelledPageSetupStillPrints()
     Recorder recorder;
     recorder.choosesNothing = true;
     QWidget window;
-    QVERIFY(B_PrintClick(&window, Report(2), recorder.hooks(printer.get())));
+    QVERIFY(PrintReport(&window, Report(2), recorder.hooks(printer.get())));
     QCOMPARE(recorder.events.size(), 2);
     QVERIFY(recorder.errors.isEmpty());
     if (!poppler_)
@@ -229,7 +229,7 @@ void TestPrint::longReportContinuesOnMorePages()
     Recorder recorder;
     QWidget window;
     const std::vector<std::string> report = Report(200);
-    QVERIFY(B_PrintClick(&window, report, recorder.hooks(printer.get())));
+    QVERIFY(PrintReport(&window, report, recorder.hooks(printer.get())));
     if (!poppler_)
         QSKIP("pdftotext and pdfinfo are not installed");
     QVERIFY(PdfInfo(pdf, "Pages").toInt() >= 3);
@@ -254,7 +254,7 @@ void TestPrint::narrowPagesWrapLongLines()
     recorder.choosesNothing = true;
     QWidget window;
     const std::vector<std::string> report = Report(1);
-    QVERIFY(B_PrintClick(&window, report, recorder.hooks(printer.get())));
+    QVERIFY(PrintReport(&window, report, recorder.hooks(printer.get())));
     if (!poppler_)
         QSKIP("pdftotext and pdfinfo are not installed");
     const QStringList printed = PdfLines(pdf);
@@ -278,10 +278,10 @@ void TestPrint::printingTwicePrintsTheSameReport()
     const QString first = dir_.filePath("first.pdf");
     const QString second = dir_.filePath("second.pdf");
     auto printer = PdfPrinter(first, QPageLayout::Landscape);
-    QVERIFY(B_PrintClick(&window, report, recorder.hooks(printer.get())));
+    QVERIFY(PrintReport(&window, report, recorder.hooks(printer.get())));
     QVERIFY(Surface(window)->isEmpty());
     printer->setOutputFileName(second);
-    QVERIFY(B_PrintClick(&window, report, recorder.hooks(printer.get())));
+    QVERIFY(PrintReport(&window, report, recorder.hooks(printer.get())));
     QVERIFY(Surface(window)->isEmpty());
     QCOMPARE(window.findChildren<QTextDocument*>().size(), 1);
     if (!poppler_)
@@ -296,7 +296,7 @@ void TestPrint::printerErrorIsReported()
     QWidget window;
     Recorder recorder;
     auto printer = PdfPrinter(dir_.filePath("no such folder/report.pdf"), QPageLayout::Landscape);
-    QVERIFY(!B_PrintClick(&window, Report(2), recorder.hooks(printer.get())));
+    QVERIFY(!PrintReport(&window, Report(2), recorder.hooks(printer.get())));
     QCOMPARE(recorder.errors.size(), 1);
     QVERIFY(recorder.errors.first().contains("print"));
     // The surface is emptied after a failed attempt too, so the next print
@@ -304,7 +304,7 @@ void TestPrint::printerErrorIsReported()
     QVERIFY(Surface(window)->isEmpty());
     const QString pdf = dir_.filePath("after-error.pdf");
     printer->setOutputFileName(pdf);
-    QVERIFY(B_PrintClick(&window, Report(2), recorder.hooks(printer.get())));
+    QVERIFY(PrintReport(&window, Report(2), recorder.hooks(printer.get())));
     QCOMPARE(recorder.errors.size(), 1);
     if (!poppler_)
         QSKIP("pdftotext and pdfinfo are not installed");
@@ -316,7 +316,7 @@ void TestPrint::noPrinterIsReported()
     QWidget window;
     Recorder recorder;
     auto printer = PdfPrinter(QString(), QPageLayout::Landscape); // a PDF printer with nowhere to write
-    QVERIFY(!B_PrintClick(&window, Report(2), recorder.hooks(printer.get())));
+    QVERIFY(!PrintReport(&window, Report(2), recorder.hooks(printer.get())));
     QCOMPARE(recorder.errors, QStringList{"No printer is available to print the report."});
     QVERIFY(Surface(window)->isEmpty());
 }
@@ -392,7 +392,7 @@ void TestPrint::theProgramsDialogsComeBeforePrinting()
     });
     answer.start(20);
     QWidget window;
-    QVERIFY(B_PrintClick(&window, Report(1), hooks));
+    QVERIFY(PrintReport(&window, Report(1), hooks));
     answer.stop();
     QCOMPARE(seen, (QStringList{"box:Vantor Kestrune|For the report to appear correctly, you must select Landscape "
                                 "Orientaion for your printer.|1|1",
@@ -439,7 +439,7 @@ void TestPrint::printerChosenInTheSetupIsUsed()
     });
     answer.start(20);
     QWidget window;
-    QVERIFY(B_PrintClick(&window, Report(1), hooks));
+    QVERIFY(PrintReport(&window, Report(1), hooks));
     answer.stop();
     QCOMPARE(others, QStringList());
     QVERIFY(answered);

@@ -1,4 +1,4 @@
-#include "RegAccess.h"
+#include "DisplayOptionsStore.h"
 
 #include <QSettings>
 #include <QStringList>
@@ -13,7 +13,8 @@ namespace kestrune {
 
 namespace {
 
-// The original store reads into a 255-byte buffer, terminating zero included.
+// Other programs read a value into a 255-byte buffer, terminating zero
+// included; a longer text is treated as missing, as they would.
 constexpr qsizetype ValueBufferSize = 255;
 
 struct OpenedKey {
@@ -34,7 +35,8 @@ bool UseRegistry() {
 OpenedKey OpenKey(const QString& key) {
     OpenedKey opened;
     if (UseRegistry()) {
-        opened.settings = std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\") + key, QSettings::NativeFormat);
+        opened.settings =
+            std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\") + key, QSettings::NativeFormat);
         return opened;
     }
     // SOFTWARE\Company\Product\Group... becomes the INI file Company/Product.ini
@@ -44,7 +46,8 @@ OpenedKey OpenKey(const QString& key) {
         parts.pop_front();
     const QString organization = parts.value(0);
     const QString application = parts.value(1);
-    opened.settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, organization, application);
+    opened.settings =
+        std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, organization, application);
     if (parts.size() > 2)
         opened.settings->beginGroup(parts.mid(2).join(QLatin1Char('/')));
     return opened;
@@ -54,7 +57,7 @@ bool IsTrimmed(QChar c) { return c.unicode() <= 0x20; }
 
 } // namespace
 
-QString ReadRegString(const QString& key, const QString& name, const QString& defaultText) {
+QString ReadStoredText(const QString& key, const QString& name, const QString& defaultText) {
     OpenedKey opened = OpenKey(key);
     QSettings& settings = *opened.settings;
     if (!settings.contains(name))
@@ -62,8 +65,8 @@ QString ReadRegString(const QString& key, const QString& name, const QString& de
     const QVariant value = settings.value(name);
     // The INI reader splits an unquoted text with commas into a list; the
     // stored text is what we want, whatever the reader made of it.
-    QString text = value.typeId() == QMetaType::QStringList ? value.toStringList().join(QLatin1String(", "))
-                                                            : value.toString();
+    QString text =
+        value.typeId() == QMetaType::QStringList ? value.toStringList().join(QLatin1String(", ")) : value.toString();
     if (text.toUtf8().size() >= ValueBufferSize)
         return defaultText;
     const qsizetype zero = text.indexOf(QChar(0));
@@ -72,7 +75,7 @@ QString ReadRegString(const QString& key, const QString& name, const QString& de
     return text;
 }
 
-bool WriteRegString(const QString& key, const QString& name, const QString& value) {
+bool WriteStoredText(const QString& key, const QString& name, const QString& value) {
     OpenedKey opened = OpenKey(key);
     QSettings& settings = *opened.settings;
     if (!settings.isWritable())
@@ -80,6 +83,29 @@ bool WriteRegString(const QString& key, const QString& name, const QString& valu
     settings.setValue(name, value);
     settings.sync();
     return settings.status() == QSettings::NoError;
+}
+
+DisplayOptions LoadDisplayOptions() {
+    auto read = [](const QString& name, const QString& defaultText) {
+        return ReadStoredText(OptionsKey, name, defaultText);
+    };
+    auto colour = [&read](const QString& name, ColourValue fallback) {
+        return ParseColourText(read(name, ColourText(fallback)), fallback);
+    };
+    DisplayOptions options;
+    options.increasedColour = colour(IncreasedColourName, DefaultIncreasedColour);
+    options.decreasedColour = colour(DecreasedColourName, DefaultDecreasedColour);
+    options.changedColour = colour(ChangedColourName, DefaultChangedColour);
+    options.newValueColour = colour(NewValueColourName, DefaultBlackColour);
+    options.titleRowColour = colour(TitleRowColourName, DefaultBlackColour);
+    options.oldValueColour = colour(OldValueColourName, DefaultBlackColour);
+    options.settingColour = colour(SettingColourName, DefaultBlackColour);
+    options.headingColour = colour(HeadingColourName, DefaultBlackColour);
+    options.verboseDescriptions = ParseVerboseText(read(VerboseDescriptionsName, QStringLiteral("1")));
+    options.compareMode = ParseCompareModeText(read(CompareModeName, QStringLiteral("Defs")));
+    options.titlesOnly = ParseTitlesOnlyText(read(TitlesOnlyName, QStringLiteral("0")));
+    options.titlesLikeRelation = ParseTitlesLikeRelationText(read(TitlesLikeRelationName, QStringLiteral("0")));
+    return options;
 }
 
 QString TrimStoredText(const QString& text) {
@@ -121,13 +147,13 @@ ColourValue ParseColourText(const QString& text, ColourValue fallback) {
 
 bool ParseVerboseText(const QString& text) { return TrimStoredText(text) != QLatin1String("0"); }
 
-kestrune::CompareMode ParseCompareText(const QString& text) {
+kestrune::CompareMode ParseCompareModeText(const QString& text) {
     return TrimStoredText(text) == QLatin1String("Defs") ? CompareMode::Defaults : CompareMode::LastSaved;
 }
 
-bool ParseOnlyTitlesText(const QString& text) { return TrimStoredText(text) != QLatin1String("0"); }
+bool ParseTitlesOnlyText(const QString& text) { return TrimStoredText(text) != QLatin1String("0"); }
 
-bool ParseTitleSameText(const QString& text) { return TrimStoredText(text) == QLatin1String("1"); }
+bool ParseTitlesLikeRelationText(const QString& text) { return TrimStoredText(text) == QLatin1String("1"); }
 
 QString ColourText(ColourValue colour) {
     char buffer[16];

@@ -1,6 +1,8 @@
-#include "convab.h"
+#include "AboutDialog.h"
 
-#include "AviClip.h"
+#include "ClipPlayer.h"
+#include "Cp1252Text.h"
+#include "WindowFont.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,19 +22,9 @@ namespace kestrune {
 
 namespace {
 
-const QString ProgramTitle = QStringLiteral("Vantor Kestrune");
 constexpr int FirstLoopFrame = 2;
 constexpr int LastLoopFrame = 29;
 constexpr int VersionLabelLimit = 40;
-
-QFont WindowFont(int pointSize, bool bold = false)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
-    font.setPointSize(pointSize);
-    font.setBold(bold);
-    return font;
-}
 
 // The OK button's 18 x 18 tick: green when enabled, a grey outline when not.
 QPixmap TickPixmap(bool enabled)
@@ -60,9 +52,10 @@ QPixmap TickPixmap(bool enabled)
     return pixmap;
 }
 
-QFrame* MakeBevel(QWidget* parent, QFrame::Shape shape, const QRect& geometry)
+QFrame* MakeBevel(QWidget* parent, const char* name, QFrame::Shape shape, const QRect& geometry)
 {
     auto* bevel = new QFrame(parent);
+    bevel->setObjectName(QString::fromLatin1(name));
     bevel->setFrameShape(shape);
     bevel->setFrameShadow(QFrame::Sunken);
     bevel->setLineWidth(1);
@@ -88,107 +81,105 @@ QString DefaultClipPath()
     return beside;
 }
 
-TConverterAbout::TConverterAbout(QWidget* parent, const QString& versionText, const QString& clipPath)
+AboutDialog::AboutDialog(QWidget* parent, const QString& versionText, const QString& clipPath)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("ConverterAbout"));
+    setObjectName(QStringLiteral("AboutDialog"));
     setFont(WindowFont(8));
     setFixedSize(345, 344);
     if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
 
-    // FormCreate
+    const QString title = ApplicationTitleText();
     setEllipse(QRect(QPoint(1, 1), QPoint(width() - 1, height() - 1)));
-    setWindowTitle(QStringLiteral("About ") + ProgramTitle);
+    setWindowTitle(QStringLiteral("About ") + title);
 
-    ProductName = new QLabel(ProgramTitle, this);
-    ProductName->setObjectName(QStringLiteral("ProductName"));
-    ProductName->setGeometry(0, 32, 344, 21);
-    ProductName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    ProductName->setFont(WindowFont(12, true));
+    auto* productName = new QLabel(title, this);
+    productName->setObjectName(QStringLiteral("productName"));
+    productName->setGeometry(0, 32, 344, 21);
+    productName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    productName->setFont(WindowFont(12, true));
 
-    Version = new QLabel((QStringLiteral("Version : ") + versionText).left(VersionLabelLimit), this);
-    Version->setObjectName(QStringLiteral("Version"));
-    Version->setGeometry(0, 56, 345, 13);
-    Version->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    auto* version = new QLabel((QStringLiteral("Version : ") + versionText).left(VersionLabelLimit), this);
+    version->setObjectName(QStringLiteral("versionLabel"));
+    version->setGeometry(0, 56, 345, 13);
+    version->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    Bevel1 = MakeBevel(this, QFrame::HLine, QRect(64, 69, 217, 2));
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel3 = MakeBevel(this, QFrame::Panel, QRect(88, 129, 170, 115));
-    Bevel3->setObjectName(QStringLiteral("Bevel3"));
-    Bevel2 = MakeBevel(this, QFrame::Panel, QRect(90, 131, 166, 111));
-    Bevel2->setObjectName(QStringLiteral("Bevel2"));
+    // A rule under the version and a double sunken frame around the clip.
+    MakeBevel(this, "titleRule", QFrame::HLine, QRect(64, 69, 217, 2));
+    MakeBevel(this, "clipOuterFrame", QFrame::Panel, QRect(88, 129, 170, 115));
+    MakeBevel(this, "clipInnerFrame", QFrame::Panel, QRect(90, 131, 166, 111));
 
-    // Made before the animation so that the animation covers it.
-    L_AnimCaption = new QLabel(QStringLiteral("Vantor"), this);
-    L_AnimCaption->setObjectName(QStringLiteral("L_AnimCaption"));
-    L_AnimCaption->setGeometry(98, 155, 153, 57);
-    L_AnimCaption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // Made before the clip so that the clip covers it.
+    clipCaption_ = new QLabel(QStringLiteral("Vantor"), this);
+    clipCaption_->setObjectName(QStringLiteral("clipCaption"));
+    clipCaption_->setGeometry(98, 155, 153, 57);
+    clipCaption_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    Anim = new TAviPlayer(this);
-    Anim->setObjectName(QStringLiteral("Anim"));
-    Anim->setGeometry(92, 133, 89, 57);
-    const bool clipPlays = QFileInfo::exists(clipPath) && Anim->open(clipPath) &&
-                           Anim->play(FirstLoopFrame, LastLoopFrame);
+    clipPlayer_ = new ClipPlayer(this);
+    clipPlayer_->setObjectName(QStringLiteral("clipPlayer"));
+    clipPlayer_->setGeometry(92, 133, 89, 57);
+    const bool clipPlays = QFileInfo::exists(clipPath) && clipPlayer_->open(clipPath) &&
+                           clipPlayer_->play(FirstLoopFrame, LastLoopFrame);
     if (!clipPlays) {
         // A missing clip leaves the area empty; an unreadable one is treated alike.
-        Anim->setClip(AviClip{});
-        Anim->hide();
-        L_AnimCaption->setText(ProgramTitle);
+        clipPlayer_->setClip(AviClip{});
+        clipPlayer_->hide();
+        clipCaption_->setText(title);
     } else {
         // The caption is wider than the 89 x 57 clip and would peek out to
         // its right ("or" of "Vantor"); behind a playing clip it stays unseen.
-        L_AnimCaption->hide();
+        clipCaption_->hide();
     }
 
-    OKButton = new QPushButton(QStringLiteral("&OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setGeometry(135, 308, 75, 25);
+    okButton_ = new QPushButton(QStringLiteral("&OK"), this);
+    okButton_->setObjectName(QStringLiteral("okButton"));
+    okButton_->setGeometry(135, 308, 75, 25);
     QIcon tick;
     tick.addPixmap(TickPixmap(true), QIcon::Normal);
     tick.addPixmap(TickPixmap(false), QIcon::Disabled);
-    OKButton->setIcon(tick);
-    OKButton->setIconSize(QSize(18, 18));
-    OKButton->setAutoDefault(false);
-    connect(OKButton, &QPushButton::clicked, this, &TConverterAbout::OKButtonClick);
+    okButton_->setIcon(tick);
+    okButton_->setIconSize(QSize(18, 18));
+    okButton_->setAutoDefault(false);
+    connect(okButton_, &QPushButton::clicked, this, &AboutDialog::startClosing);
 
-    T_ThatsAllFolks = new QTimer(this);
-    T_ThatsAllFolks->setInterval(1);
-    connect(T_ThatsAllFolks, &QTimer::timeout, this, &TConverterAbout::T_ThatsAllFolksTimer);
+    closingTimer_ = new QTimer(this);
+    closingTimer_->setInterval(1);
+    connect(closingTimer_, &QTimer::timeout, this, &AboutDialog::shrinkStep);
 }
 
-TConverterAbout::~TConverterAbout() = default;
+AboutDialog::~AboutDialog() = default;
 
-bool TConverterAbout::closing() const noexcept
+bool AboutDialog::closing() const noexcept
 {
-    return T_ThatsAllFolks->isActive();
+    return closingTimer_->isActive();
 }
 
-bool TConverterAbout::clipPlaying() const noexcept
+bool AboutDialog::clipPlaying() const noexcept
 {
-    return Anim->playing();
+    return clipPlayer_->playing();
 }
 
-void TConverterAbout::OKButtonClick()
+void AboutDialog::startClosing()
 {
-    if (!T_ThatsAllFolks->isActive())
-        T_ThatsAllFolks->start();
+    if (!closingTimer_->isActive())
+        closingTimer_->start();
 }
 
-void TConverterAbout::keyPressEvent(QKeyEvent* event)
+void AboutDialog::keyPressEvent(QKeyEvent* event)
 {
     // Only Enter closes; Escape and every other key are swallowed, so the
     // dialog's own Escape handling never runs.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        OKButtonClick();
+        startClosing();
     event->accept();
 }
 
-void TConverterAbout::paintEvent(QPaintEvent* event)
+void AboutDialog::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
-    // Shape1: the circle outline, 3 pixels wide, drawn inside the client area.
+    // The circle outline, 3 pixels wide, drawn inside the client area.
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(palette().color(QPalette::WindowText), 3));
@@ -196,24 +187,24 @@ void TConverterAbout::paintEvent(QPaintEvent* event)
     painter.drawEllipse(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
 }
 
-void TConverterAbout::setEllipse(const QRect& rect)
+void AboutDialog::setEllipse(const QRect& rect)
 {
     ellipseRect_ = rect;
     setMask(QRegion(rect, QRegion::Ellipse));
     update();
 }
 
-void TConverterAbout::T_ThatsAllFolksTimer()
+void AboutDialog::shrinkStep()
 {
-    const int inset = 5 * counter_;
+    const int inset = 5 * step_;
     setEllipse(QRect(QPoint(inset, inset), QPoint(width() - inset - 1, height() - inset - 1)));
     ++regionSteps_;
     emit regionStepped(regionSteps_, ellipseRect_);
-    ++counter_;
-    if (T_ThatsAllFolks->interval() == 1)
-        T_ThatsAllFolks->setInterval(25);
-    if (width() - 10 * counter_ <= 0) {
-        T_ThatsAllFolks->stop();
+    ++step_;
+    if (closingTimer_->interval() == 1)
+        closingTimer_->setInterval(25);
+    if (width() - 10 * step_ <= 0) {
+        closingTimer_->stop();
         accept();
     }
 }

@@ -9,23 +9,22 @@
 class QLabel;
 class QPushButton;
 class QTimer;
-class QFrame;
 
 namespace kestrune {
 
-class TAviPlayer;
+class ClipPlayer;
 
 // "vt.dat" in the program's folder or, for an installed program, in its
 // shared data folder (share/kestrune beside bin).
 QString DefaultClipPath();
 
 // Each showing is a new window that deletes itself when it closes:
-//     (new TConverterAbout(this, versionText))->exec();
-class TConverterAbout : public QDialog {
+//     (new AboutDialog(this, versionText))->exec();
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    TConverterAbout(QWidget* parent, const QString& versionText, const QString& clipPath = DefaultClipPath());
-    ~TConverterAbout() override;
+    AboutDialog(QWidget* parent, const QString& versionText, const QString& clipPath = DefaultClipPath());
+    ~AboutDialog() override;
 
     // The rectangle whose inscribed ellipse is the visible area now.
     QRect ellipseRect() const noexcept { return ellipseRect_; }
@@ -39,26 +38,22 @@ signals:
     void regionStepped(int step, QRect ellipse);
 
 public slots:
-    void OKButtonClick();
+    // Starts the closing effect; the window closes when the circle is gone.
+    void startClosing();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void T_ThatsAllFolksTimer();
+    void shrinkStep();
     void setEllipse(const QRect& rect);
 
-    QLabel* ProductName = nullptr;
-    QLabel* Version = nullptr;
-    QFrame* Bevel1 = nullptr;
-    QFrame* Bevel2 = nullptr;
-    QFrame* Bevel3 = nullptr;
-    QLabel* L_AnimCaption = nullptr;
-    TAviPlayer* Anim = nullptr;
-    QPushButton* OKButton = nullptr;
-    QTimer* T_ThatsAllFolks = nullptr;
-    int counter_ = 1;
+    QLabel* clipCaption_ = nullptr;
+    ClipPlayer* clipPlayer_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QTimer* closingTimer_ = nullptr;
+    int step_ = 1;
     int regionSteps_ = 0;
     QRect ellipseRect_;
 };

@@ -1,0 +1,35 @@
+// How a cell of the change grid looks: one painter for the title row (the
+// horizontal header) and the change rows (the delegate), so every colour
+// and font rule lives in DrawChangeCell alone.
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+#include <string_view>
+
+#include "DisplayOptions.h"
+
+class QPainter;
+class QPalette;
+
+namespace kestrune {
+
+class ChangeGrid;
+
+// The Unicode arrows that stand in for the symbol-font characters of the
+// arrow-form relation texts.
+inline constexpr char16_t UpArrowGlyph = 0x21E7;
+inline constexpr char16_t DownArrowGlyph = 0x21E9;
+inline constexpr char16_t UpDownArrowGlyph = 0x21F3;
+
+// A relation cell as drawn in arrow form: the three relation bytes become
+// the arrows, every other byte its code page 1252 character.
+QString ArrowFormText(std::string_view cell);
+
+// Paints the cell at (col, row) of `grid` into `rect`; row 0 is the title
+// row. The painter's state is left as it was.
+void DrawChangeCell(QPainter& painter, const QRect& rect, int col, int row, const ChangeGrid& grid,
+                    const DisplayOptions& options, const QPalette& palette);
+
+} // namespace kestrune

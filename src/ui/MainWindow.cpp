@@ -1,0 +1,592 @@
+#include "MainWindow.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QShortcutEvent>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QStyle>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <exception>
+#include <utility>
+#include <vector>
+
+#include "AppVersion.h"
+#include "ChangeCellDelegate.h"
+#include "ChangeGridModel.h"
+#include "Cp1252Text.h"
+#include "DisplayOptionsStore.h"
+#include "FileDialogFilters.h"
+#include "FileNameText.h"
+#include "TitleRowHeader.h"
+#include "WindowFont.h"
+#include "files/SettingsFile.h"
+#include "report/GenerateChanges.h"
+#include "report/TextReport.h"
+
+namespace kestrune {
+
+namespace {
+
+constexpr int ClientWidth = 582;
+constexpr int ClientHeight = 256;
+constexpr int ButtonsPanelHeight = 29;
+constexpr int StatusBarHeight = 19;
+constexpr int RowHeight = 24;
+constexpr int ButtonTop = 3;
+constexpr int ButtonHeight = 25;
+
+// Collects what the core says during a Compare so the message boxes come up
+// only after the grid is complete again (a modal box lets the view repaint).
+class DeferredMessages : public MessageSink {
+public:
+    void plain(std::string_view text) override { queue_.push_back({0, std::string(text), 0}); }
+    void information(std::string_view text, int helpTopic) override {
+        queue_.push_back({1, std::string(text), helpTopic});
+    }
+    void warning(std::string_view text, int helpTopic) override { queue_.push_back({2, std::string(text), helpTopic}); }
+
+    void replay(MessageSink& sink) {
+        for (const auto& m : queue_) {
+            if (m.kind == 0)
+                sink.plain(m.text);
+            else if (m.kind == 1)
+                sink.information(m.text, m.topic);
+            else
+                sink.warning(m.text, m.topic);
+        }
+        queue_.clear();
+    }
+
+private:
+    struct Message {
+        int kind;
+        std::string text;
+        int topic;
+    };
+    std::vector<Message> queue_;
+};
+
+// The hourglass over the window while a Compare runs.
+class BusyCursor {
+public:
+    explicit BusyCursor(QWidget* window) : window_(window) { window_->setCursor(Qt::WaitCursor); }
+    ~BusyCursor() { window_->unsetCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    QWidget* window_;
+};
+
+// Menus let the pointer and the arrow keys rest on a disabled item, so its
+// hint reaches the status bar like any other; it still cannot be chosen.
+class MenuStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_Menu_AllowActiveAndDisabled)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
+
+MainWindow::MainWindow(const QStringList& arguments, WindowHooks hooks, QWidget* parent)
+    : QMainWindow(parent),
+      hooks_(WithDefaultDialogs(std::move(hooks))),
+      messages_(this, ApplicationTitleText(), hooks_.showMessage) {
+    buildWindow();
+    start(arguments);
+}
+
+MainWindow::~MainWindow() {
+    // The grid view, its header, delegate and model refer to grid_ and
+    // options_, which are gone before QWidget's destructor deletes children.
+    delete changesView_;
+    delete gridModel_;
+}
+
+void MainWindow::buildWindow() {
+    setObjectName(QStringLiteral("MainWindow"));
+    setFont(WindowFont());
+
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    // Raised outer bevel, a 2-pixel border, and the grid's own sunken frame
+    // as the lowered inner bevel.
+    changesPanel_ = new QFrame(central);
+    changesPanel_->setObjectName(QStringLiteral("changesPanel"));
+    changesPanel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    changesPanel_->setLineWidth(1);
+    auto* backingLayout = new QVBoxLayout(changesPanel_);
+    backingLayout->setContentsMargins(2, 2, 2, 2);
+    backingLayout->setSpacing(0);
+
+    gridModel_ = new ChangeGridModel(grid_, this);
+    changesView_ = new QTableView(changesPanel_);
+    changesView_->setObjectName(QStringLiteral("changesView"));
+    changesView_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    changesView_->setLineWidth(1);
+    titleRow_ = new TitleRowHeader(grid_, options_, changesView_);
+    titleRow_->setObjectName(QStringLiteral("titleRow"));
+    changesView_->setHorizontalHeader(titleRow_);
+    changesView_->setModel(gridModel_);
+    cellDelegate_ = new ChangeCellDelegate(grid_, options_, changesView_);
+    changesView_->setItemDelegate(cellDelegate_);
+    changesView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    changesView_->setSelectionMode(QAbstractItemView::NoSelection);
+    changesView_->setShowGrid(true);
+    changesView_->setWordWrap(false);
+    changesView_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // The vertical scroll bar keeps its place even when there is nothing to
+    // scroll, so the stretched last column never slides under it when a
+    // Compare fills the grid (which would bring up a horizontal bar).
+    changesView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    changesView_->verticalHeader()->hide();
+    changesView_->verticalHeader()->setMinimumSectionSize(RowHeight);
+    changesView_->verticalHeader()->setDefaultSectionSize(RowHeight);
+    changesView_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    titleRow_->setSectionResizeMode(QHeaderView::Interactive);
+    titleRow_->setStretchLastSection(false);
+    titleRow_->setSectionsClickable(false);
+    titleRow_->setHighlightSections(false);
+    titleRow_->setMinimumSectionSize(1);
+    titleRow_->setFixedHeight(RowHeight);
+    backingLayout->addWidget(changesView_);
+    column->addWidget(changesPanel_, 1);
+
+    buttonsPanel_ = new QWidget(central);
+    buttonsPanel_->setObjectName(QStringLiteral("buttonsPanel"));
+    buttonsPanel_->setFixedHeight(ButtonsPanelHeight);
+    column->addWidget(buttonsPanel_);
+
+    auto makeButton = [this](const char* name, const QString& caption, const QString& hint, int left, int width,
+                             QStyle::StandardPixmap picture) {
+        auto* button = new QPushButton(style()->standardIcon(picture), caption, buttonsPanel_);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setStatusTip(hint);
+        button->setGeometry(left, ButtonTop, width, ButtonHeight);
+        button->setIconSize(QSize(12, 12));
+        button->setAutoDefault(false);
+        return button;
+    };
+    helpButton_ = makeButton("helpButton", QStringLiteral("&Help"), QStringLiteral("Get help"), 6, 65,
+                             QStyle::SP_DialogHelpButton);
+    exportButton_ = makeButton("exportButton", QStringLiteral("Export"), QStringLiteral("Save changes as a text file"),
+                               80, 75, QStyle::SP_DialogSaveButton);
+    printButton_ =
+        makeButton("printButton", QStringLiteral("Print Report"), QStringLiteral("Print out the changes to a printer"),
+                   160, 89, QStyle::SP_FileDialogDetailedView);
+    compareButton_ = makeButton("compareButton", QStringLiteral("Compare"), QStringLiteral("Generate list of changes"),
+                                0, 75, QStyle::SP_BrowserReload);
+    closeButton_ = makeButton("closeButton", QStringLiteral("C&lose"), QString(), 0, 75, QStyle::SP_DialogCloseButton);
+    exportButton_->setEnabled(false);
+    printButton_->setEnabled(false);
+
+    connect(helpButton_, &QPushButton::clicked, this, &MainWindow::showHelp);
+    connect(exportButton_, &QPushButton::clicked, this, &MainWindow::exportReport);
+    connect(printButton_, &QPushButton::clicked, this, &MainWindow::printReport);
+    connect(compareButton_, &QPushButton::clicked, this, &MainWindow::compare);
+    connect(closeButton_, &QPushButton::clicked, this, &MainWindow::closeWindow);
+
+    setCentralWidget(central);
+
+    statusBar_ = new QStatusBar(this);
+    statusBar_->setObjectName(QStringLiteral("statusBar"));
+    statusBar_->setFixedHeight(StatusBarHeight);
+    setStatusBar(statusBar_);
+
+    buildMenus();
+
+    buttonsPanel_->installEventFilter(this);
+    changesPanel_->installEventFilter(this);
+    menuBar()->installEventFilter(this);
+    for (QPushButton* button : {helpButton_, exportButton_, printButton_, compareButton_, closeButton_})
+        button->installEventFilter(this);
+
+    // The client area (below the menu bar) is 582 x 256.
+    resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    placeButtons();
+}
+
+QAction* MainWindow::addAction(QMenu* menu, const char* name, const QString& caption, const QString& hint) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setStatusTip(hint);
+    // Hovering an item shows its hint, or clears the bar when it has none.
+    connect(action, &QAction::hovered, this, [this, action] { showHint(action->statusTip()); });
+    menu->addAction(action);
+    return action;
+}
+
+void MainWindow::buildMenus() {
+    QMenuBar* bar = menuBar();
+    auto makeMenu = [this](QWidget* parentMenu, const char* name, const QString& caption) {
+        auto* menu = new QMenu(caption, parentMenu);
+        menu->setObjectName(QString::fromLatin1(name));
+        menu->menuAction()->setObjectName(QString::fromLatin1(name) + QStringLiteral("Item"));
+        connect(menu->menuAction(), &QAction::hovered, this, [this] { showHint(QString()); });
+        return menu;
+    };
+
+    fileMenu_ = makeMenu(bar, "fileMenu", QStringLiteral("&File"));
+    bar->addMenu(fileMenu_);
+    openAction_ = addAction(fileMenu_, "openAction", QStringLiteral("&Open..."),
+                            QStringLiteral("Load a Vantor file to Compare against Defaults"));
+    fileMenu_->addSeparator();
+    exitAction_ = addAction(fileMenu_, "exitAction", QStringLiteral("E&xit"), QStringLiteral("Close Kestrune"));
+
+    compareMenu_ = makeMenu(bar, "compareMenu", QStringLiteral("&Compare Options"));
+    bar->addMenu(compareMenu_);
+    compareDefaultsAction_ =
+        addAction(compareMenu_, "compareDefaultsAction", QStringLiteral("Compare Against &Defaults"),
+                  QStringLiteral("Compare the current settings against the defualt settings for Red Alert"));
+    compareLastSavedAction_ =
+        addAction(compareMenu_, "compareLastSavedAction", QStringLiteral("Compare Against &Last Saved Version"),
+                  QStringLiteral("Compare the current settings against the previous version saved on disk."));
+    compareGroup_ = new QActionGroup(this);
+    compareGroup_->setExclusive(true);
+    for (QAction* item : {compareDefaultsAction_, compareLastSavedAction_}) {
+        item->setCheckable(true);
+        compareGroup_->addAction(item);
+    }
+    compareDefaultsAction_->setChecked(true);
+    compareMenu_->addSeparator();
+
+    displayMenu_ = makeMenu(compareMenu_, "displayMenu", QStringLiteral("Display &Options"));
+    compareMenu_->addMenu(displayMenu_);
+    coloursMenu_ = makeMenu(displayMenu_, "coloursMenu", QStringLiteral("&Colours"));
+    displayMenu_->addMenu(coloursMenu_);
+    titleRowColourAction_ =
+        addAction(coloursMenu_, "titleRowColourAction", QStringLiteral("Colour for &1st Row Headings"), QString());
+    decreasedColourAction_ =
+        addAction(coloursMenu_, "decreasedColourAction", QStringLiteral("Colour for &Decremented Values"),
+                  QStringLiteral("Change the colours for values that have decreased"));
+    headingColourAction_ = addAction(coloursMenu_, "headingColourAction", QStringLiteral("Colour for &Headings"),
+                                     QStringLiteral("Sets the colour for the headings"));
+    increasedColourAction_ =
+        addAction(coloursMenu_, "increasedColourAction", QStringLiteral("Colour for &Incremented Values"),
+                  QStringLiteral("Change the colours for values that have increased"));
+    newValueColourAction_ = addAction(coloursMenu_, "newValueColourAction", QStringLiteral("Colour for &New Values"),
+                                      QStringLiteral("Sets the colour of the values in the \"new\" column"));
+    oldValueColourAction_ = addAction(coloursMenu_, "oldValueColourAction", QStringLiteral("Colour for &Old Values"),
+                                      QStringLiteral("Sets the colour of the values in the \"old\" column"));
+    changedColourAction_ = addAction(
+        coloursMenu_, "changedColourAction", QStringLiteral("Colour for &Other Changed Values"),
+        QStringLiteral("Change the colours for values that have been generally changed, i.e. True to False or "
+                       "MCV to Ranger etc...."));
+    titlesOnlyAction_ =
+        addAction(displayMenu_, "titlesOnlyAction", QStringLiteral("&Only Display Titles of Changed Settings"),
+                  QStringLiteral("Only display a list of the titles of the settings that have been changed."));
+    titlesLikeRelationAction_ =
+        addAction(displayMenu_, "titlesLikeRelationAction", QStringLiteral("Title &Same Colour as Relation"),
+                  QStringLiteral("Makes the setting title the same colour as the relation."));
+    verboseAction_ = addAction(displayMenu_, "verboseAction", QStringLiteral("&Verbose Descriptions"), QString());
+    for (QAction* toggle : {titlesOnlyAction_, titlesLikeRelationAction_, verboseAction_})
+        toggle->setCheckable(true);
+
+    helpMenu_ = makeMenu(bar, "helpMenu", QStringLiteral("&Help"));
+    bar->addMenu(helpMenu_);
+    helpAction_ = addAction(helpMenu_, "helpAction", QStringLiteral("On-line Help"),
+                            QStringLiteral("See the online help for this window"));
+    helpMenu_->addSeparator();
+    aboutAction_ = addAction(helpMenu_, "aboutAction", QStringLiteral("About..."), QString());
+
+    // Made after the menus and owned by the bar, so it outlives every menu.
+    auto* menuStyle = new MenuStyle;
+    menuStyle->setParent(bar);
+    for (QMenu* menu : bar->findChildren<QMenu*>())
+        menu->setStyle(menuStyle);
+
+    connect(openAction_, &QAction::triggered, this, &MainWindow::openFile);
+    connect(exitAction_, &QAction::triggered, this, &MainWindow::closeWindow);
+    connect(compareDefaultsAction_, &QAction::triggered, this, &MainWindow::compareAgainstDefaults);
+    connect(titleRowColourAction_, &QAction::triggered, this, &MainWindow::chooseTitleRowColour);
+    connect(decreasedColourAction_, &QAction::triggered, this, &MainWindow::chooseDecreasedColour);
+    connect(headingColourAction_, &QAction::triggered, this, &MainWindow::chooseHeadingColour);
+    connect(increasedColourAction_, &QAction::triggered, this, &MainWindow::chooseIncreasedColour);
+    connect(newValueColourAction_, &QAction::triggered, this, &MainWindow::chooseNewValueColour);
+    connect(oldValueColourAction_, &QAction::triggered, this, &MainWindow::chooseOldValueColour);
+    connect(changedColourAction_, &QAction::triggered, this, &MainWindow::chooseChangedColour);
+    connect(titlesOnlyAction_, &QAction::triggered, this, &MainWindow::setTitlesOnly);
+    connect(titlesLikeRelationAction_, &QAction::triggered, this, &MainWindow::setTitlesLikeRelation);
+    connect(verboseAction_, &QAction::triggered, this, &MainWindow::setVerboseDescriptions);
+    connect(helpAction_, &QAction::triggered, this, &MainWindow::showHelp);
+    connect(aboutAction_, &QAction::triggered, this, &MainWindow::showAbout);
+}
+
+void MainWindow::start(const QStringList& arguments) {
+    grid_.writeTitles();
+    options_ = LoadDisplayOptions();
+    showOptionsInMenus();
+    // No widget of the window carries a tool tip: hints go to the status bar
+    // only. The buttons are QPushButtons, raised by nature.
+    SetDefaultSettings(settings_);
+    compareButton_->setEnabled(false);
+    compareLastSavedAction_->setEnabled(false);
+    setWindowIcon(QApplication::windowIcon());
+    closeButton_->setStatusTip(QStringLiteral("Close Kestrune"));
+    // Help topics are compiled into the program; there is no help file to locate.
+    applicationName_ = StartApplicationName;
+    captionText_.clear();
+    updateTitle();
+    if (!arguments.isEmpty()) {
+        try {
+            loadFile(arguments.front());
+        } catch (const std::exception&) {
+            // Start-up goes on with whatever the load left behind; the load's
+            // own messages have been shown already.
+        }
+    }
+    versionText_ = GetFileVersionText().left(30);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        firstShow();
+    }
+}
+
+void MainWindow::firstShow() {
+    if (fileName_.empty())
+        showAbout();
+    else
+        setMainCaption(QString());
+    fitLastColumn();
+    if (!fileName_.empty())
+        compare();
+}
+
+CompareMode MainWindow::compareMode() const {
+    return compareDefaultsAction_->isChecked() ? CompareMode::Defaults : CompareMode::LastSaved;
+}
+
+void MainWindow::updateTitle() { setWindowTitle(CompanyText + QLatin1Char(' ') + applicationName_ + captionText_); }
+
+void MainWindow::setMainCaption(const QString& path) {
+    applicationName_ = ApplicationTitleText();
+    if (!path.isEmpty())
+        captionText_ = QStringLiteral(" - [") + ShortenedFileName(path) + QLatin1Char(']');
+    updateTitle();
+}
+
+void MainWindow::loadFile(const QString& path) {
+    const std::string bytes = QFile::encodeName(path).toStdString();
+    switch (LoadFile(settings_, fileName_, bytes, messages_)) {
+    case LoadOutcome::NotFound:
+        break;
+    case LoadOutcome::Refused:
+        setMainCaption(QString());
+        // The defaults are showing now, so the title names no file.
+        captionText_.clear();
+        updateTitle();
+        break;
+    case LoadOutcome::Converted:
+    case LoadOutcome::Loaded:
+    case LoadOutcome::LoadedWithError:
+        setMainCaption(path);
+        compareButton_->setEnabled(true);
+        break;
+    }
+}
+
+void MainWindow::openFile() {
+    const QString path = hooks_.openFileDialog(this, ToQtFileFilters(OpenDialogFilter));
+    if (path.isEmpty())
+        return;
+    try {
+        loadFile(path);
+    } catch (const std::exception& e) {
+        messages_.plain(e.what());
+    }
+    compareButton_->setEnabled(true);
+}
+
+void MainWindow::compare() {
+    {
+        BusyCursor busy(this);
+        if (compareDefaultsAction_->isChecked()) {
+            SettingsRecord defaults{};
+            MakeDefaultSettings(defaults, settings_);
+            DeferredMessages deferred;
+            gridModel_->beginGridChange();
+            GenerateChanges(defaults, settings_, grid_, options_.verboseDescriptions, &deferred);
+            gridModel_->endGridChange();
+            deferred.replay(messages_);
+        }
+        if (grid_.rowCount() != 2) {
+            exportButton_->setEnabled(true);
+            printButton_->setEnabled(true);
+        }
+    }
+}
+
+void MainWindow::exportReport() {
+    std::vector<std::string> lines;
+    BuildReportLines(lines, grid_, fileName_, compareMode(), settings_.FileDescription.view());
+    ExportReport(this, lines, QFile::decodeName(QByteArray::fromStdString(fileName_)), lastExportName_,
+                 hooks_.exportHooks);
+}
+
+void MainWindow::printReport() {
+    std::vector<std::string> lines;
+    BuildReportLines(lines, grid_, fileName_, compareMode(), settings_.FileDescription.view());
+    PrintReport(this, lines, hooks_.printHooks);
+}
+
+void MainWindow::closeWindow() { close(); }
+
+void MainWindow::showHelp() { hooks_.showHelp(HelpTopicContents, this); }
+
+void MainWindow::showAbout() { hooks_.showAbout(this, versionText_); }
+
+void MainWindow::placeButtons() {
+    closeButton_->move(buttonsPanel_->width() - 85, ButtonTop);
+    compareButton_->move(closeButton_->x() - compareButton_->width() - 5, ButtonTop);
+}
+
+void MainWindow::fitLastColumn() {
+    // The width inside the panel's bevels that the grid's cells can use.
+    const int available = changesView_->maximumViewportSize().width();
+    const int used = changesView_->columnWidth(0) + changesView_->columnWidth(1) + changesView_->columnWidth(2);
+    if (available - used >= 1)
+        changesView_->setColumnWidth(3, available - used);
+}
+
+void MainWindow::showHint(const QString& hint) {
+    if (hint.isEmpty())
+        statusBar_->clearMessage();
+    else
+        statusBar_->showMessage(hint);
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        showHint(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+QPushButton* MainWindow::buttonWithAccessKey(const QKeySequence& key) const {
+    for (QPushButton* button : {helpButton_, exportButton_, printButton_, compareButton_, closeButton_})
+        if (button->isEnabled() && button->isVisible() && QKeySequence::mnemonic(button->text()) == key)
+            return button;
+    return nullptr;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Shortcut) {
+        // An access key shared by a button and the menu bar ("&Help") would
+        // otherwise alternate between focusing the button and opening the
+        // menu; the button takes it, and is pressed.
+        auto* shortcut = static_cast<QShortcutEvent*>(event);
+        if (shortcut->isAmbiguous()) {
+            if (QPushButton* button = buttonWithAccessKey(shortcut->key())) {
+                button->animateClick();
+                return true;
+            }
+        }
+    }
+    if (event->type() == QEvent::Resize) {
+        if (watched == buttonsPanel_)
+            placeButtons();
+        else if (watched == changesPanel_)
+            fitLastColumn();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::setColumnWidths(bool verbose) {
+    changesView_->setColumnWidth(0, 140);
+    changesView_->setColumnWidth(1, 109);
+    changesView_->setColumnWidth(2, verbose ? 100 : 64);
+    changesView_->setColumnWidth(3, 109);
+}
+
+void MainWindow::repaintGrid() {
+    changesView_->viewport()->update();
+    titleRow_->viewport()->update();
+}
+
+void MainWindow::saveOption(const QString& name, const QString& value) {
+    // A failed write is not reported: the option still holds for this run.
+    (void)WriteStoredText(OptionsKey, name, value);
+}
+
+void MainWindow::showOptionsInMenus() {
+    verboseAction_->setChecked(options_.verboseDescriptions);
+    setColumnWidths(options_.verboseDescriptions);
+    (options_.compareMode == CompareMode::Defaults ? compareDefaultsAction_ : compareLastSavedAction_)
+        ->setChecked(true);
+    titlesOnlyAction_->setChecked(options_.titlesOnly);
+    titlesLikeRelationAction_->setChecked(options_.titlesLikeRelation);
+}
+
+void MainWindow::compareAgainstDefaults() {
+    compareDefaultsAction_->setChecked(true);
+    options_.compareMode = CompareMode::Defaults;
+    saveOption(CompareModeName, CompareModeText(CompareMode::Defaults));
+}
+
+void MainWindow::setTitlesOnly(bool on) {
+    titlesOnlyAction_->setChecked(on);
+    options_.titlesOnly = on;
+    saveOption(TitlesOnlyName, FlagText(on));
+}
+
+void MainWindow::setTitlesLikeRelation(bool on) {
+    titlesLikeRelationAction_->setChecked(on);
+    options_.titlesLikeRelation = on;
+    saveOption(TitlesLikeRelationName, FlagText(on));
+    repaintGrid();
+}
+
+void MainWindow::setVerboseDescriptions(bool on) {
+    verboseAction_->setChecked(on);
+    options_.verboseDescriptions = on;
+    saveOption(VerboseDescriptionsName, FlagText(on));
+    setColumnWidths(on);
+    // The relation texts are written by Compare, so the grid is made again
+    // in the new form; titles only shows no relations, so it waits.
+    if (!options_.titlesOnly)
+        compare();
+}
+
+void MainWindow::chooseColour(ColourValue& option, const QString& valueName) {
+    const std::optional<ColourValue> chosen = hooks_.chooseColour(this, option);
+    if (!chosen)
+        return;
+    saveOption(valueName, ColourText(*chosen));
+    option = *chosen;
+    repaintGrid();
+}
+
+void MainWindow::chooseTitleRowColour() { chooseColour(options_.titleRowColour, TitleRowColourName); }
+void MainWindow::chooseDecreasedColour() { chooseColour(options_.decreasedColour, DecreasedColourName); }
+void MainWindow::chooseHeadingColour() { chooseColour(options_.headingColour, HeadingColourName); }
+void MainWindow::chooseIncreasedColour() { chooseColour(options_.increasedColour, IncreasedColourName); }
+void MainWindow::chooseNewValueColour() { chooseColour(options_.newValueColour, NewValueColourName); }
+void MainWindow::chooseOldValueColour() { chooseColour(options_.oldValueColour, OldValueColourName); }
+void MainWindow::chooseChangedColour() { chooseColour(options_.changedColour, ChangedColourName); }
+
+} // namespace kestrune

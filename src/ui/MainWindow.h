@@ -1,0 +1,160 @@
+// The main window: the change grid and every command of the program.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+#include <string>
+
+#include "DisplayOptions.h"
+#include "WindowHooks.h"
+#include "WindowMessages.h"
+#include "report/ChangeGrid.h"
+#include "settings/SettingsRecord.h"
+
+class QAction;
+class QActionGroup;
+class QFrame;
+class QKeySequence;
+class QMenu;
+class QPushButton;
+class QStatusBar;
+class QTableView;
+
+namespace kestrune {
+
+class ChangeGridModel;
+class ChangeCellDelegate;
+class TitleRowHeader;
+
+inline const QString CompanyText = QStringLiteral("Zem");
+// The title's application name until a file has been named in it.
+inline const QString StartApplicationName = QStringLiteral("Kestrune");
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // `arguments` are the command-line arguments after the program name;
+    // only the first is used.
+    explicit MainWindow(const QStringList& arguments = {}, WindowHooks hooks = {}, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // State the window owns.
+    const SettingsRecord& currentSettings() const noexcept { return settings_; }
+    const std::string& currentFileName() const noexcept { return fileName_; }
+    const DisplayOptions& displayOptions() const noexcept { return options_; }
+    const ChangeGrid& changeGrid() const noexcept { return grid_; }
+    CompareMode compareMode() const;
+
+    // The three texts the title is composed of: company, application name
+    // and caption text, joined as "Zem" + " " + name + caption text.
+    QString companyText() const { return CompanyText; }
+    QString applicationNameText() const { return applicationName_; }
+    QString captionText() const { return captionText_; }
+    QString versionText() const { return versionText_; }
+
+public slots:
+    // The commands, as the menu items and buttons call them.
+    void loadFile(const QString& path);
+    // Names the application in the title and, for a path, the file too; an
+    // empty path keeps the file part as it is.
+    void setMainCaption(const QString& path);
+    void compare();
+    void openFile();
+    void exportReport();
+    void printReport();
+    void showAbout();
+    void showHelp();
+    void closeWindow();
+    // Shows a hint in the status bar; an empty hint clears it.
+    void showHint(const QString& hint);
+
+    // Compare Options and Display Options.
+    void compareAgainstDefaults();
+    void setTitlesOnly(bool on);
+    void setTitlesLikeRelation(bool on);
+    void setVerboseDescriptions(bool on);
+    void chooseIncreasedColour();
+    void chooseDecreasedColour();
+    void chooseChangedColour();
+    void chooseHeadingColour();
+    void chooseNewValueColour();
+    void chooseOldValueColour();
+    void chooseTitleRowColour();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildWindow();
+    void buildMenus();
+    void start(const QStringList& arguments);
+    void firstShow();
+    void showOptionsInMenus();
+    void placeButtons();
+    void fitLastColumn();
+    void setColumnWidths(bool verbose);
+    QPushButton* buttonWithAccessKey(const QKeySequence& key) const;
+    void chooseColour(ColourValue& option, const QString& valueName);
+    // Stores one option at once; a failed write is not reported.
+    void saveOption(const QString& name, const QString& value);
+    void repaintGrid();
+    void updateTitle();
+    QAction* addAction(QMenu* menu, const char* name, const QString& caption, const QString& hint);
+
+    WindowHooks hooks_;
+    WindowMessages messages_;
+
+    // The program's state (one window, so one of each).
+    SettingsRecord settings_{};
+    std::string fileName_;
+    DisplayOptions options_;
+    ChangeGrid grid_;
+
+    QString applicationName_;
+    QString captionText_;
+    QString versionText_;
+    QString lastExportName_;
+    bool shown_ = false;
+
+    QFrame* changesPanel_ = nullptr;
+    QTableView* changesView_ = nullptr;
+    ChangeGridModel* gridModel_ = nullptr;
+    ChangeCellDelegate* cellDelegate_ = nullptr;
+    TitleRowHeader* titleRow_ = nullptr;
+    QWidget* buttonsPanel_ = nullptr;
+    QStatusBar* statusBar_ = nullptr;
+    QPushButton* helpButton_ = nullptr;
+    QPushButton* exportButton_ = nullptr;
+    QPushButton* printButton_ = nullptr;
+    QPushButton* compareButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+
+    QMenu* fileMenu_ = nullptr;
+    QAction* openAction_ = nullptr;
+    QAction* exitAction_ = nullptr;
+    QMenu* compareMenu_ = nullptr;
+    QActionGroup* compareGroup_ = nullptr;
+    QAction* compareDefaultsAction_ = nullptr;
+    QAction* compareLastSavedAction_ = nullptr;
+    QMenu* displayMenu_ = nullptr;
+    QMenu* coloursMenu_ = nullptr;
+    QAction* titleRowColourAction_ = nullptr;
+    QAction* decreasedColourAction_ = nullptr;
+    QAction* headingColourAction_ = nullptr;
+    QAction* increasedColourAction_ = nullptr;
+    QAction* newValueColourAction_ = nullptr;
+    QAction* oldValueColourAction_ = nullptr;
+    QAction* changedColourAction_ = nullptr;
+    QAction* titlesOnlyAction_ = nullptr;
+    QAction* titlesLikeRelationAction_ = nullptr;
+    QAction* verboseAction_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    QAction* helpAction_ = nullptr;
+    QAction* aboutAction_ = nullptr;
+};
+
+} // namespace kestrune

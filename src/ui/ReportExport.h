@@ -1,0 +1,41 @@
+// Export: the change report lines (as BuildReportLines makes them) saved as
+// a text file.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace kestrune {
+
+inline constexpr char ExportFilter[] = "Text File (*.txt);;All Files (*)";
+inline constexpr char ExportDefaultSuffix[] = "txt";
+
+// The name the save dialog proposes: the current file's name without its
+// folder, extension replaced by ".txt"; for exactly "Untitled.vnt" the
+// previous proposal stays.
+QString ProposedExportName(const QString& currentFileName, const QString& previousProposal);
+
+// Writes every line followed by CR LF, bytes as they are. Either the whole
+// file is replaced or, on failure, any earlier file stays untouched.
+bool WriteExportFile(const QString& path, const std::vector<std::string>& lines, QString* errorText);
+
+// The dialogs export needs; tests replace them.
+struct ExportHooks {
+    // Returns the chosen path, or an empty text when the user cancels. The
+    // program's dialog asks before replacing a file and before creating one.
+    std::function<QString(QWidget* parent, const QString& proposedName)> saveDialog;
+    std::function<void(QWidget* parent, const QString& text)> errorBox;
+};
+ExportHooks DefaultExportHooks();
+
+// The Export command. lastProposedName is the save dialog's memory between
+// uses (starts empty). Returns true when a file was written.
+bool ExportReport(QWidget* parent, const std::vector<std::string>& lines, const QString& currentFileName,
+                  QString& lastProposedName, const ExportHooks& hooks = DefaultExportHooks());
+
+} // namespace kestrune

@@ -1,0 +1,49 @@
+// Printing: the change report lines (as BuildReportLines makes them) laid
+// out in a fixed-pitch font and sent to a printer as one job.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QFont;
+class QPrinter;
+class QTextDocument;
+class QWidget;
+
+namespace kestrune {
+
+inline constexpr char PrintNoticeText[] =
+    "For the report to appear correctly, you must select Landscape Orientaion for your printer.";
+inline constexpr char PrintDocumentName[] = "Vantor Changes Report";
+
+// The dialogs and the printer printing needs; tests replace them.
+struct PrintHooks {
+    std::function<void(QWidget* parent, const QString& text)> notice;
+    // The printer setup (printer, paper, orientation); its outcome is not examined.
+    std::function<void(QWidget* parent, QPrinter& printer)> pageSetup;
+    std::function<void(QWidget* parent, const QString& text)> errorBox;
+    // nullptr: the program's printer, whose settings last between prints.
+    QPrinter* printer = nullptr;
+};
+PrintHooks DefaultPrintHooks();
+
+// The report's print font: fixed pitch, 8 point, Courier New where present.
+QFont ReportPrintFont();
+
+// Appends the lines to the print surface, in the print font, wrapping
+// anywhere a line is too long for the page.
+void FillPrintSurface(QTextDocument& surface, const std::vector<std::string>& lines);
+
+// Prints the surface as one job titled PrintDocumentName over as many pages
+// as it needs. On failure errorText (if given) says why.
+bool PrintSurfaceToPrinter(QTextDocument& surface, QPrinter& printer, QString* errorText);
+
+// The Print Report command: the notice, the printer setup, then the job.
+// The window's print surface (a QTextDocument child named "printSurface")
+// is reused and left empty. Returns true when the job was printed.
+bool PrintReport(QWidget* parent, const std::vector<std::string>& lines, const PrintHooks& hooks = DefaultPrintHooks());
+
+} // namespace kestrune

@@ -1,0 +1,36 @@
+// Every modal dialog the main window opens goes through one of these, so
+// tests can answer them. Members left empty get the program's dialogs.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+#include "DisplayOptions.h"
+#include "ReportExport.h"
+#include "ReportPrinter.h"
+#include "WindowMessages.h"
+
+class QWidget;
+
+namespace kestrune {
+
+struct WindowHooks {
+    MessageBoxHook showMessage;
+    // The About window, shown modally.
+    std::function<void(QWidget* parent, const QString& versionText)> showAbout;
+    // The open dialog; an empty result means cancelled.
+    std::function<QString(QWidget* parent, const QStringList& filters)> openFileDialog;
+    // The colour dialog preset to `current`; nullopt means cancelled.
+    std::function<std::optional<ColourValue>(QWidget* parent, ColourValue current)> chooseColour;
+    std::function<void(int topic, QWidget* parent)> showHelp;
+    ExportHooks exportHooks;
+    PrintHooks printHooks;
+};
+
+// `hooks` with every empty member set to the program's own dialog.
+WindowHooks WithDefaultDialogs(WindowHooks hooks);
+
+} // namespace kestrune
