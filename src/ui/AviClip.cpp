@@ -1,10 +1,10 @@
 #include "AviClip.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <array>
 #include <functional>
+
+#include "RegularFile.h"
 
 namespace kestrune {
 
@@ -355,10 +355,12 @@ std::optional<AviClip> ParseAviClip(std::span<const std::uint8_t> bytes)
 
 std::optional<AviClip> LoadAviClip(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > AviMaxFileBytes)
+    // A file may report a smaller size than it has (or grow), so the read
+    // itself stops one byte past the cap.
+    const std::optional<QByteArray> read = ReadRegularFile(path, AviMaxFileBytes);
+    if (!read || read->size() > AviMaxFileBytes)
         return std::nullopt;
-    const QByteArray data = file.readAll();
+    const QByteArray& data = *read;
     return ParseAviClip(std::span(reinterpret_cast<const std::uint8_t*>(data.constData()),
                                   static_cast<std::size_t>(data.size())));
 }

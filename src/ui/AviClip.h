@@ -32,6 +32,8 @@ inline constexpr std::int64_t AviMaxFileBytes = 32LL * 1024 * 1024;
 // The whole clip, or nullopt when the bytes are not a clip this reader can
 // play (truncated, malformed, unsupported format, or beyond the caps).
 std::optional<AviClip> ParseAviClip(std::span<const std::uint8_t> bytes);
+// The clip in a regular file of at most AviMaxFileBytes; anything else
+// (missing, a FIFO or device, larger) gives nullopt without blocking.
 std::optional<AviClip> LoadAviClip(const QString& path);
 
 } // namespace kestrune

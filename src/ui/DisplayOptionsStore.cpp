@@ -1,5 +1,6 @@
 #include "DisplayOptionsStore.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
 #include <QVariant>
@@ -9,6 +10,8 @@
 #include <limits>
 #include <memory>
 
+#include "RegularFile.h"
+
 namespace kestrune {
 
 namespace {
@@ -17,6 +20,7 @@ namespace {
 // included; a longer text is treated as missing, as they would.
 constexpr qsizetype ValueBufferSize = 255;
 
+// The store under a key; no settings object when it cannot be used.
 struct OpenedKey {
     std::unique_ptr<QSettings> settings;
 };
@@ -30,6 +34,27 @@ bool UseRegistry() {
 #else
     return false;
 #endif
+}
+
+// The folder of the per-user INI files, found without opening any file
+// that matters: a store of names no one uses lies in the same folder, and
+// constructing it reads only files that do not exist.
+QString UserIniFolder() {
+    const QSettings probe(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("kestrune-folder-probe"),
+                          QStringLiteral("kestrune-folder-probe"));
+    return QFileInfo(QFileInfo(probe.fileName()).absolutePath()).absolutePath();
+}
+
+// QSettings opens and reads its files as it is constructed: the store's
+// own file and the organization's shared one. A FIFO there would block the
+// window in that open, a device would feed it without end, and a write
+// would replace the special file; so a store with such a file is treated
+// as unreadable, like a damaged one.
+bool StoreHasSpecialFile(const QString& organization, const QString& application) {
+    const QString folder = UserIniFolder();
+    return IsSpecialFile(folder + QLatin1Char('/') + organization + QLatin1Char('/') + application +
+                         QStringLiteral(".ini")) ||
+           IsSpecialFile(folder + QLatin1Char('/') + organization + QStringLiteral(".ini"));
 }
 
 OpenedKey OpenKey(const QString& key) {
@@ -46,6 +71,8 @@ OpenedKey OpenKey(const QString& key) {
         parts.pop_front();
     const QString organization = parts.value(0);
     const QString application = parts.value(1);
+    if (StoreHasSpecialFile(organization, application))
+        return opened;
     opened.settings =
         std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, organization, application);
     if (parts.size() > 2)
@@ -59,6 +86,8 @@ bool IsTrimmed(QChar c) { return c.unicode() <= 0x20; }
 
 QString ReadStoredText(const QString& key, const QString& name, const QString& defaultText) {
     OpenedKey opened = OpenKey(key);
+    if (!opened.settings)
+        return defaultText;
     QSettings& settings = *opened.settings;
     if (!settings.contains(name))
         return defaultText;
@@ -77,6 +106,8 @@ QString ReadStoredText(const QString& key, const QString& name, const QString& d
 
 bool WriteStoredText(const QString& key, const QString& name, const QString& value) {
     OpenedKey opened = OpenKey(key);
+    if (!opened.settings)
+        return false;
     QSettings& settings = *opened.settings;
     if (!settings.isWritable())
         return false;

@@ -2,16 +2,22 @@
 // hand-made clips, and truncated, hostile and random input.
 #include "AviClip.h"
 #include "ClipPlayer.h"
+#include "RegularFile.h"
 
 #include "../../tools/ClipWriter.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstring>
 #include <random>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace kestrune;
 namespace cw = kestrune::clipwriter;
@@ -111,6 +117,9 @@ private slots:
     void randomBytesAreRefused();
     void mutatedClipsNeverCrash();
     void loadingChecksTheFile();
+    void specialFilesAreRefusedWithoutBlocking_data();
+    void specialFilesAreRefusedWithoutBlocking();
+    void readingStopsOneBytePastTheCap();
     void playerLoopsTheRange();
 };
 
@@ -412,6 +421,80 @@ void TestClip::loadingChecksTheFile()
     QVERIFY(good.resize(AviMaxFileBytes + 1));
     good.close();
     QVERIFY(!LoadAviClip(good.fileName()));
+}
+
+void TestClip::specialFilesAreRefusedWithoutBlocking_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to a FIFO") << "fifo link";
+    QTest::newRow("link to /dev/zero") << "zero link";
+    QTest::newRow("/dev/zero") << "/dev/zero";
+    QTest::newRow("folder") << "folder";
+}
+
+// A FIFO without a writer blocks a plain open for reading, and /dev/zero
+// reports size 0 and never ends: a reader that trusted either would hang
+// here (and ctest would stop it) instead of refusing.
+void TestClip::specialFilesAreRefusedWithoutBlocking()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("FIFOs and device files are for Unix-like systems");
+#else
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString fifo = dir.filePath("fifo");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QString path;
+    if (kind == "fifo") {
+        path = fifo;
+    } else if (kind == "fifo link") {
+        path = dir.filePath("vt.dat");
+        QVERIFY(QFile::link(fifo, path));
+    } else if (kind == "zero link") {
+        if (!QFileInfo::exists("/dev/zero"))
+            QSKIP("no /dev/zero here");
+        path = dir.filePath("vt.dat");
+        QVERIFY(QFile::link("/dev/zero", path));
+    } else if (kind == "folder") {
+        path = dir.path();
+    } else {
+        if (!QFileInfo::exists(kind))
+            QSKIP("no /dev/zero here");
+        path = kind;
+    }
+    QVERIFY(IsSpecialFile(path));
+    QVERIFY(!ReadRegularFile(path, AviMaxFileBytes));
+    QVERIFY(!LoadAviClip(path));
+#endif
+}
+
+void TestClip::readingStopsOneBytePastTheCap()
+{
+    // A regular file whose reported size (0) says nothing about its
+    // contents: the read itself must stop.
+    const QString status = QStringLiteral("/proc/self/status");
+    if (!QFileInfo(status).isFile() || QFileInfo(status).size() != 0)
+        QSKIP("needs a /proc file that reports size 0");
+    QVERIFY(!IsSpecialFile(status));
+    const std::optional<QByteArray> some = ReadRegularFile(status, 10);
+    QVERIFY(some);
+    QCOMPARE(some->size(), qsizetype{11});
+    const std::optional<QByteArray> all = ReadRegularFile(status, 1 << 20);
+    QVERIFY(all);
+    QVERIFY(all->size() > 11);
+    QVERIFY(all->size() <= (1 << 20));
+    QVERIFY(all->startsWith(*some));
+
+    // A file reporting more than the cap is not read at all.
+    QTemporaryDir dir;
+    QFile big(dir.filePath("big.dat"));
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    QVERIFY(big.resize(101));
+    big.close();
+    QVERIFY(!ReadRegularFile(big.fileName(), 100));
+    QCOMPARE(ReadRegularFile(big.fileName(), 101)->size(), qsizetype{101});
 }
 
 void TestClip::playerLoopsTheRange()
