@@ -389,16 +389,19 @@ void MainWindow::setMainCaption(const QString& path) {
     updateTitle();
 }
 
-void MainWindow::loadFile(const QString& path) {
+LoadOutcome MainWindow::loadFile(const QString& path) {
     const std::string bytes = QFile::encodeName(path).toStdString();
-    switch (LoadFile(settings_, fileName_, bytes, messages_)) {
+    const LoadOutcome outcome = LoadFile(settings_, fileName_, bytes, messages_);
+    switch (outcome) {
     case LoadOutcome::NotFound:
         break;
     case LoadOutcome::Refused:
         setMainCaption(QString());
-        // The defaults are showing now, so the title names no file.
+        // The defaults are showing now, so the title names no file and the
+        // rows of the file before are gone.
         captionText_.clear();
         updateTitle();
+        clearGrid();
         break;
     case LoadOutcome::Converted:
     case LoadOutcome::Loaded:
@@ -407,18 +410,36 @@ void MainWindow::loadFile(const QString& path) {
         compareButton_->setEnabled(true);
         break;
     }
+    return outcome;
 }
 
 void MainWindow::openFile() {
     const QString path = hooks_.openFileDialog(this, ToQtFileFilters(OpenDialogFilter));
     if (path.isEmpty())
         return;
+    openPath(path);
+}
+
+void MainWindow::openPath(const QString& path) {
+    LoadOutcome outcome = LoadOutcome::NotFound;
     try {
-        loadFile(path);
+        outcome = loadFile(path);
     } catch (const std::exception& e) {
         messages_.plain(e.what());
     }
     compareButton_->setEnabled(true);
+    switch (outcome) {
+    case LoadOutcome::Converted:
+    case LoadOutcome::Loaded:
+    case LoadOutcome::LoadedWithError:
+        // The grid never shows one file's rows under another's name.
+        clearGrid();
+        compare();
+        break;
+    case LoadOutcome::NotFound:
+    case LoadOutcome::Refused:
+        break;
+    }
 }
 
 void MainWindow::compare() {
@@ -526,6 +547,14 @@ void MainWindow::setColumnWidths(bool verbose) {
 void MainWindow::repaintGrid() {
     changesView_->viewport()->update();
     titleRow_->viewport()->update();
+}
+
+void MainWindow::clearGrid() {
+    gridModel_->beginGridChange();
+    grid_.setChangeRowCount(0);
+    grid_.setRowCount(1); // empties every change row
+    grid_.setRowCount(2);
+    gridModel_->endGridChange();
 }
 
 void MainWindow::saveOption(const QString& name, const QString& value) {

@@ -10,6 +10,7 @@
 #include "DisplayOptions.h"
 #include "WindowHooks.h"
 #include "WindowMessages.h"
+#include "files/SettingsFile.h"
 #include "report/ChangeGrid.h"
 #include "settings/SettingsRecord.h"
 
@@ -56,12 +57,16 @@ public:
 
 public slots:
     // The commands, as the menu items and buttons call them.
-    void loadFile(const QString& path);
+    // Loads a file as the current one, with the load's messages; a refused
+    // file leaves the defaults current and the grid empty.
+    LoadOutcome loadFile(const QString& path);
     // Names the application in the title and, for a path, the file too; an
     // empty path keeps the file part as it is.
     void setMainCaption(const QString& path);
     void compare();
+    // Asks for a file, loads it and, once loaded, compares it at once.
     void openFile();
+    void openPath(const QString& path);
     void exportReport();
     void printReport();
     void showAbout();
@@ -102,6 +107,8 @@ private:
     // Stores one option at once; a failed write is not reported.
     void saveOption(const QString& name, const QString& value);
     void repaintGrid();
+    // Back to the title row over one empty row, as at start.
+    void clearGrid();
     void updateTitle();
     QAction* addAction(QMenu* menu, const char* name, const QString& caption, const QString& hint);
 

@@ -353,18 +353,22 @@ private slots:
         QCOMPARE(window->changeGrid().rowCount(), 2);
     }
 
-    void fileOpenLoadsAndAlwaysEnablesCompare_data() {
+    void fileOpenLoadsComparesAndAlwaysEnablesCompare_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("expectedTitle");
         QTest::addColumn<bool>("expectFileName");
-        QTest::newRow("version 6") << "good" << "Zem Vantor Kestrune - [Tanks]" << true;
-        QTest::newRow("missing") << "missing" << "Zem Kestrune" << false;
-        QTest::newRow("empty file") << "empty" << "Zem Vantor Kestrune" << false;
+        QTest::addColumn<QStringList>("expectedRows");
+        QTest::newRow("version 6") << "good" << "Zem Vantor Kestrune - [Tanks]" << true
+                                   << QStringList({QStringLiteral("!General Crate Settings|||"),
+                                                   QStringLiteral("    Crate Minimum |4| up from |1")});
+        QTest::newRow("missing") << "missing" << "Zem Kestrune" << false << QStringList(QStringLiteral("|||"));
+        QTest::newRow("empty file") << "empty" << "Zem Vantor Kestrune" << false << QStringList(QStringLiteral("|||"));
     }
-    void fileOpenLoadsAndAlwaysEnablesCompare() {
+    void fileOpenLoadsComparesAndAlwaysEnablesCompare() {
         QFETCH(QString, kind);
         QFETCH(QString, expectedTitle);
         QFETCH(bool, expectFileName);
+        QFETCH(QStringList, expectedRows);
         QString path;
         if (kind == QLatin1String("good")) {
             path = WriteSettingsFile(*files_, QStringLiteral("Tanks.vnt"), {{"CrateSettings", 0, "CrateMinimum", 4}});
@@ -386,7 +390,53 @@ private slots:
         QVERIFY(compare->isEnabled());
         QCOMPARE(window->windowTitle(), expectedTitle);
         QCOMPARE(!window->currentFileName().empty(), expectFileName);
-        QCOMPARE(window->changeGrid().rowCount(), 2); // Open loads; it does not compare
+        // A loaded file is compared at once, as Compare would.
+        QCOMPARE(GridRows(window->changeGrid()), expectedRows);
+    }
+
+    void openThenExportNamesTheRowsOwnFile() {
+        const QString first = WriteSettingsFile(*files_, QStringLiteral("First.vnt"), {{"CrateSettings", 0, "CrateMinimum", 4}});
+        const QString second = WriteSettingsFile(*files_, QStringLiteral("Second.vnt"), {{"CrateSettings", 0, "CrateMaximum", 9}});
+        const QString out = files_->filePath(QStringLiteral("report.txt"));
+        DialogLog log;
+        WindowHooks hooks = RecordingHooks(log);
+        hooks.exportHooks.saveDialog = [&out](QWidget*, const QString&) { return out; };
+        MainWindow window({first}, hooks);
+        showWindow(window);
+
+        log.openAnswer = second;
+        Find<QAction>(window, "openAction")->trigger();
+        Find<QPushButton>(window, "exportButton")->click();
+
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray report = file.readAll();
+        QVERIFY2(report.startsWith("Changes made from defaults for Second.vnt are :\r\n"), report.constData());
+        QVERIFY(report.contains("|    Crate Maximum "));
+        QVERIFY(!report.contains("Crate Minimum"));
+    }
+
+    void refusedLoadEmptiesTheGrid() {
+        const QString good = WriteSettingsFile(*files_, QStringLiteral("Good.vnt"), {{"CrateSettings", 0, "CrateMinimum", 4}});
+        const QString bad = files_->filePath(QStringLiteral("Bad.vnt"));
+        {
+            QFile f(bad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write("\x07\x00", 2), qint64{2}); // version 7
+        }
+        DialogLog log;
+        auto window = makeWindow(log, {good});
+        showWindow(*window);
+        QCOMPARE(window->changeGrid().rowCount(), 3);
+
+        log.openAnswer = bad;
+        Find<QAction>(*window, "openAction")->trigger();
+        QCOMPARE(window->changeGrid().rowCount(), 2);
+        QCOMPARE(window->changeGrid().changeRowCount(), 0);
+        QCOMPARE(GridRows(window->changeGrid()), QStringList(QStringLiteral("|||")));
+        auto* view = Find<QTableView>(*window, "changesView");
+        QCOMPARE(view->model()->rowCount(), 1);
+        QCOMPARE(view->model()->index(0, 0).data().toString(), QString());
     }
 
     void cancelledOpenChangesNothing() {
