@@ -4,10 +4,12 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QEvent>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
@@ -34,6 +36,7 @@
 #include "WindowFont.h"
 #include "files/SettingsFile.h"
 #include "report/GenerateChanges.h"
+#include "report/ReportSubject.h"
 #include "report/TextReport.h"
 
 namespace kestrune {
@@ -212,6 +215,12 @@ void MainWindow::buildWindow() {
     statusBar_->setObjectName(QStringLiteral("statusBar"));
     statusBar_->setFixedHeight(StatusBarHeight);
     setStatusBar(statusBar_);
+    // Which file is the base while comparing against one; hints and
+    // messages of the bar do not cover it.
+    baseLabel_ = new QLabel(statusBar_);
+    baseLabel_->setObjectName(QStringLiteral("baseLabel"));
+    statusBar_->addPermanentWidget(baseLabel_);
+    baseLabel_->hide();
 
     buildMenus();
 
@@ -261,9 +270,11 @@ void MainWindow::buildMenus() {
     compareLastSavedAction_ =
         addAction(compareMenu_, "compareLastSavedAction", QStringLiteral("Compare Against &Last Saved Version"),
                   QStringLiteral("Compare the current settings against the previous version saved on disk."));
+    compareFileAction_ = addAction(compareMenu_, "compareFileAction", QStringLiteral("Compare Against &File..."),
+                                   QStringLiteral("Compare the current settings against another Vantor file"));
     compareGroup_ = new QActionGroup(this);
     compareGroup_->setExclusive(true);
-    for (QAction* item : {compareDefaultsAction_, compareLastSavedAction_}) {
+    for (QAction* item : {compareDefaultsAction_, compareLastSavedAction_, compareFileAction_}) {
         item->setCheckable(true);
         compareGroup_->addAction(item);
     }
@@ -318,6 +329,7 @@ void MainWindow::buildMenus() {
     connect(openAction_, &QAction::triggered, this, &MainWindow::openFile);
     connect(exitAction_, &QAction::triggered, this, &MainWindow::closeWindow);
     connect(compareDefaultsAction_, &QAction::triggered, this, &MainWindow::compareAgainstDefaults);
+    connect(compareFileAction_, &QAction::triggered, this, &MainWindow::compareAgainstFile);
     connect(titleRowColourAction_, &QAction::triggered, this, &MainWindow::chooseTitleRowColour);
     connect(decreasedColourAction_, &QAction::triggered, this, &MainWindow::chooseDecreasedColour);
     connect(headingColourAction_, &QAction::triggered, this, &MainWindow::chooseHeadingColour);
@@ -347,14 +359,24 @@ void MainWindow::start(const QStringList& arguments) {
     applicationName_ = StartApplicationName;
     captionText_.clear();
     updateTitle();
-    if (!arguments.isEmpty()) {
+    // "--against OLD FILE" compares FILE with OLD; otherwise the first
+    // argument is the file.
+    QStringList files = arguments;
+    QString base;
+    if (files.size() >= 2 && files.front() == QLatin1String("--against")) {
+        base = files.at(1);
+        files = files.mid(2);
+    }
+    if (!files.isEmpty()) {
         try {
-            loadFile(arguments.front());
+            loadFile(files.front());
         } catch (const std::exception&) {
             // Start-up goes on with whatever the load left behind; the load's
             // own messages have been shown already.
         }
     }
+    if (!base.isEmpty())
+        setBaseFile(base);
     versionText_ = GetFileVersionText().left(30);
 }
 
@@ -377,10 +399,15 @@ void MainWindow::firstShow() {
 }
 
 CompareMode MainWindow::compareMode() const {
-    return compareDefaultsAction_->isChecked() ? CompareMode::Defaults : CompareMode::LastSaved;
+    return compareLastSavedAction_->isChecked() ? CompareMode::LastSaved : CompareMode::Defaults;
 }
 
-void MainWindow::updateTitle() { setWindowTitle(CompanyText + QLatin1Char(' ') + applicationName_ + captionText_); }
+void MainWindow::updateTitle() {
+    QString title = CompanyText + QLatin1Char(' ') + applicationName_ + captionText_;
+    if (!basePath_.isEmpty())
+        title += QStringLiteral(" against [") + ShortenedFileName(basePath_) + QLatin1Char(']');
+    setWindowTitle(title);
+}
 
 void MainWindow::setMainCaption(const QString& path) {
     applicationName_ = ApplicationTitleText();
@@ -443,36 +470,65 @@ void MainWindow::openPath(const QString& path) {
 }
 
 void MainWindow::compare() {
-    {
-        BusyCursor busy(this);
-        if (compareDefaultsAction_->isChecked()) {
-            SettingsRecord defaults{};
-            MakeDefaultSettings(defaults, settings_);
-            DeferredMessages deferred;
-            gridModel_->beginGridChange();
-            GenerateChanges(defaults, settings_, grid_, options_.verboseDescriptions, &deferred);
-            gridModel_->endGridChange();
-            deferred.replay(messages_);
+    BusyCursor busy(this);
+    if (!basePath_.isEmpty()) {
+        // The base is read again each time, so a file changed on disk since
+        // it was chosen is compared as it is now.
+        SettingsRecord base{};
+        if (freshBase_) {
+            base = *freshBase_;
+            freshBase_.reset();
+        } else {
+            std::string baseName;
+            LoadOutcome outcome = LoadOutcome::NotFound;
+            try {
+                outcome = LoadFile(base, baseName, QFile::encodeName(basePath_).toStdString(), messages_);
+            } catch (const std::exception& e) {
+                messages_.plain(e.what());
+            }
+            if (outcome == LoadOutcome::NotFound || outcome == LoadOutcome::Refused)
+                return;
         }
-        if (grid_.rowCount() != 2) {
-            exportButton_->setEnabled(true);
-            printButton_->setEnabled(true);
-        }
+        DeferredMessages deferred;
+        gridModel_->beginGridChange();
+        GenerateChanges(base, settings_, grid_, options_.verboseDescriptions, &deferred);
+        gridModel_->endGridChange();
+        deferred.replay(messages_);
+    } else if (compareDefaultsAction_->isChecked()) {
+        SettingsRecord defaults{};
+        MakeDefaultSettings(defaults, settings_);
+        DeferredMessages deferred;
+        gridModel_->beginGridChange();
+        GenerateChanges(defaults, settings_, grid_, options_.verboseDescriptions, &deferred);
+        gridModel_->endGridChange();
+        deferred.replay(messages_);
+    }
+    if (grid_.rowCount() != 2) {
+        exportButton_->setEnabled(true);
+        printButton_->setEnabled(true);
     }
 }
 
-void MainWindow::exportReport() {
+std::vector<std::string> MainWindow::reportLines() const {
     std::vector<std::string> lines;
     BuildReportLines(lines, grid_, fileName_, compareMode(), settings_.FileDescription.view());
-    ExportReport(this, lines, QFile::decodeName(QByteArray::fromStdString(fileName_)), lastExportName_,
+    if (!basePath_.isEmpty() && !lines.empty()) {
+        // The header kestrune-report --against writes.
+        const std::string base = QFile::encodeName(basePath_).toStdString();
+        ReportSubject subject;
+        subject.fileName = fileName_;
+        subject.againstName = base;
+        lines.front() = ReportTitle(subject) + " are :";
+    }
+    return lines;
+}
+
+void MainWindow::exportReport() {
+    ExportReport(this, reportLines(), QFile::decodeName(QByteArray::fromStdString(fileName_)), lastExportName_,
                  hooks_.exportHooks);
 }
 
-void MainWindow::printReport() {
-    std::vector<std::string> lines;
-    BuildReportLines(lines, grid_, fileName_, compareMode(), settings_.FileDescription.view());
-    PrintReport(this, lines, hooks_.printHooks);
-}
+void MainWindow::printReport() { PrintReport(this, reportLines(), hooks_.printHooks); }
 
 void MainWindow::closeWindow() { close(); }
 
@@ -565,16 +621,63 @@ void MainWindow::saveOption(const QString& name, const QString& value) {
 void MainWindow::showOptionsInMenus() {
     verboseAction_->setChecked(options_.verboseDescriptions);
     setColumnWidths(options_.verboseDescriptions);
-    (options_.compareMode == CompareMode::Defaults ? compareDefaultsAction_ : compareLastSavedAction_)
-        ->setChecked(true);
+    showCompareMode();
     titlesOnlyAction_->setChecked(options_.titlesOnly);
     titlesLikeRelationAction_->setChecked(options_.titlesLikeRelation);
 }
 
+void MainWindow::showCompareMode() {
+    if (!basePath_.isEmpty())
+        compareFileAction_->setChecked(true);
+    else if (options_.compareMode == CompareMode::Defaults)
+        compareDefaultsAction_->setChecked(true);
+    else
+        compareLastSavedAction_->setChecked(true);
+}
+
 void MainWindow::compareAgainstDefaults() {
+    const bool leftFile = !basePath_.isEmpty();
+    basePath_.clear();
+    freshBase_.reset();
+    baseLabel_->hide();
+    updateTitle();
     compareDefaultsAction_->setChecked(true);
     options_.compareMode = CompareMode::Defaults;
     saveOption(CompareModeName, CompareModeText(CompareMode::Defaults));
+    // The rows against the base go with it.
+    if (leftFile)
+        compare();
+}
+
+void MainWindow::compareAgainstFile() {
+    const QString path = hooks_.openFileDialog(this, ToQtFileFilters(OpenDialogFilter));
+    if (path.isEmpty() || !setBaseFile(path)) {
+        showCompareMode();
+        return;
+    }
+    compare();
+}
+
+bool MainWindow::setBaseFile(const QString& path) {
+    SettingsRecord base{};
+    std::string baseName;
+    LoadOutcome outcome = LoadOutcome::NotFound;
+    try {
+        outcome = LoadFile(base, baseName, QFile::encodeName(path).toStdString(), messages_);
+    } catch (const std::exception& e) {
+        messages_.plain(e.what());
+    }
+    if (outcome == LoadOutcome::NotFound || outcome == LoadOutcome::Refused) {
+        showCompareMode();
+        return false;
+    }
+    basePath_ = path;
+    freshBase_ = base;
+    baseLabel_->setText(QStringLiteral("Base: ") + QDir::toNativeSeparators(path));
+    baseLabel_->show();
+    compareFileAction_->setChecked(true);
+    updateTitle();
+    return true;
 }
 
 void MainWindow::setTitlesOnly(bool on) {

@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "DisplayOptions.h"
 #include "WindowHooks.h"
@@ -18,6 +20,7 @@ class QAction;
 class QActionGroup;
 class QFrame;
 class QKeySequence;
+class QLabel;
 class QMenu;
 class QPushButton;
 class QStatusBar;
@@ -46,7 +49,12 @@ public:
     const std::string& currentFileName() const noexcept { return fileName_; }
     const DisplayOptions& displayOptions() const noexcept { return options_; }
     const ChangeGrid& changeGrid() const noexcept { return grid_; }
+    // The mode the text report's header names; against a file the header
+    // names the base file instead.
     CompareMode compareMode() const;
+    // The older file the current one is compared against; empty when the
+    // comparison is with the defaults.
+    const QString& baseFile() const noexcept { return basePath_; }
 
     // The three texts the title is composed of: company, application name
     // and caption text, joined as "Zem" + " " + name + caption text.
@@ -77,6 +85,12 @@ public slots:
 
     // Compare Options and Display Options.
     void compareAgainstDefaults();
+    // Asks for an older file and compares the current one against it.
+    void compareAgainstFile();
+    // Loads `path` as the base of the comparison and switches to comparing
+    // against it (without comparing yet). A file that cannot be loaded
+    // brings the load's messages and leaves the mode as it was.
+    bool setBaseFile(const QString& path);
     void setTitlesOnly(bool on);
     void setTitlesLikeRelation(bool on);
     void setVerboseDescriptions(bool on);
@@ -99,6 +113,9 @@ private:
     void start(const QStringList& arguments);
     void firstShow();
     void showOptionsInMenus();
+    // Ticks the Compare Options item of the mode in force.
+    void showCompareMode();
+    std::vector<std::string> reportLines() const;
     void placeButtons();
     void fitLastColumn();
     void setColumnWidths(bool verbose);
@@ -118,6 +135,11 @@ private:
     // The program's state (one window, so one of each).
     SettingsRecord settings_{};
     std::string fileName_;
+    // The base of a two-file comparison; never stored in the options.
+    QString basePath_;
+    // The base as just loaded by setBaseFile, so the Compare that follows
+    // does not read it (and bring its messages) a second time.
+    std::optional<SettingsRecord> freshBase_;
     DisplayOptions options_;
     ChangeGrid grid_;
 
@@ -134,6 +156,7 @@ private:
     TitleRowHeader* titleRow_ = nullptr;
     QWidget* buttonsPanel_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
+    QLabel* baseLabel_ = nullptr;
     QPushButton* helpButton_ = nullptr;
     QPushButton* exportButton_ = nullptr;
     QPushButton* printButton_ = nullptr;
@@ -147,6 +170,7 @@ private:
     QActionGroup* compareGroup_ = nullptr;
     QAction* compareDefaultsAction_ = nullptr;
     QAction* compareLastSavedAction_ = nullptr;
+    QAction* compareFileAction_ = nullptr;
     QMenu* displayMenu_ = nullptr;
     QMenu* coloursMenu_ = nullptr;
     QAction* titleRowColourAction_ = nullptr;

@@ -56,6 +56,7 @@ private slots:
         const QByteArray out = p->readAllStandardOutput();
         QVERIFY2(out.startsWith("Usage: kestrune [FILE]\n"), out.constData());
         QVERIFY(out.contains("--version"));
+        QVERIFY(out.contains("kestrune --against OLD FILE\n"));
         QCOMPARE(p->readAllStandardError(), QByteArray());
     }
 

@@ -571,6 +571,8 @@ private slots:
         QTest::newRow("last saved")
             << "compareLastSavedAction" << "Compare Against &Last Saved Version"
             << "Compare the current settings against the previous version saved on disk." << false;
+        QTest::newRow("against file") << "compareFileAction" << "Compare Against &File..."
+                                      << "Compare the current settings against another Vantor file" << true;
         QTest::newRow("online help") << "helpAction" << "On-line Help" << "See the online help for this window" << true;
         QTest::newRow("about") << "aboutAction" << "About..." << "" << true;
         QTest::newRow("1st row") << "titleRowColourAction" << "Colour for &1st Row Headings" << "" << true;
@@ -625,8 +627,8 @@ private slots:
         QStringList compare;
         for (QAction* a : Find<QMenu>(window, "compareMenu")->actions())
             compare << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(compare, QStringList({"Compare Against &Defaults", "Compare Against &Last Saved Version", "-",
-                                       "Display &Options"}));
+        QCOMPARE(compare, QStringList({"Compare Against &Defaults", "Compare Against &Last Saved Version",
+                                       "Compare Against &File...", "-", "Display &Options"}));
         QStringList display;
         for (QAction* a : Find<QMenu>(window, "displayMenu")->actions())
             display << a->text();
@@ -645,6 +647,8 @@ private slots:
         QCOMPARE(help, QStringList({"On-line Help", "-", "About..."}));
         QVERIFY(Find<QAction>(window, "compareDefaultsAction")->actionGroup()->isExclusive());
         QCOMPARE(Find<QAction>(window, "compareDefaultsAction")->actionGroup(), Find<QAction>(window, "compareLastSavedAction")->actionGroup());
+        QCOMPARE(Find<QAction>(window, "compareDefaultsAction")->actionGroup(), Find<QAction>(window, "compareFileAction")->actionGroup());
+        QVERIFY(Find<QAction>(window, "compareFileAction")->isCheckable());
     }
 
     void disabledMenuItemShowsItsHintWhenHighlighted() {
