@@ -202,6 +202,10 @@ void MainWindow::buildWindow() {
     closeButton_ = makeButton("closeButton", QStringLiteral("C&lose"), QString(), 0, 75, QStyle::SP_DialogCloseButton);
     exportButton_->setEnabled(false);
     printButton_->setEnabled(false);
+    // Window-wide keys; a disabled button ignores its key.
+    compareButton_->setShortcut(QKeySequence(Qt::Key_F5));
+    exportButton_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    printButton_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
 
     connect(helpButton_, &QPushButton::clicked, this, &MainWindow::showHelp);
     connect(exportButton_, &QPushButton::clicked, this, &MainWindow::exportReport);
@@ -259,6 +263,7 @@ void MainWindow::buildMenus() {
     bar->addMenu(fileMenu_);
     openAction_ = addAction(fileMenu_, "openAction", QStringLiteral("&Open..."),
                             QStringLiteral("Load a Vantor file to Compare against Defaults"));
+    openAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     fileMenu_->addSeparator();
     exitAction_ = addAction(fileMenu_, "exitAction", QStringLiteral("E&xit"), QStringLiteral("Close Kestrune"));
 

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -713,6 +714,56 @@ private slots:
         // And one only a button has presses it.
         QTest::keyClick(&window, Qt::Key_L, Qt::AltModifier);
         QTRY_VERIFY(!window.isVisible());
+    }
+
+    void keysRunTheirCommands_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("event");
+        QTest::newRow("Ctrl+O opens") << int(Qt::Key_O) << int(Qt::ControlModifier) << "open";
+        QTest::newRow("Ctrl+E exports") << int(Qt::Key_E) << int(Qt::ControlModifier) << "save";
+        QTest::newRow("Ctrl+P prints") << int(Qt::Key_P) << int(Qt::ControlModifier) << "pagesetup";
+    }
+    void keysRunTheirCommands() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, event);
+        const QString path = WriteSettingsFile(*files_, QStringLiteral("Tanks.vnt"), {{"CrateSettings", 0, "CrateMinimum", 4}});
+        DialogLog log;
+        MainWindow window({path}, RecordingHooks(log));
+        showWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        log.events.clear();
+        QTest::keyClick(&window, static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers));
+        QTRY_VERIFY2(std::find(log.events.begin(), log.events.end(), event) != log.events.end(),
+                     qPrintable(event));
+    }
+
+    void f5ComparesAgain() {
+        const QString older = WriteSettingsFile(*files_, QStringLiteral("Old.vnt"), {{"CrateSettings", 0, "CrateMinimum", 4}});
+        const QString newer = WriteSettingsFile(*files_, QStringLiteral("New.vnt"), {{"CrateSettings", 0, "CrateMinimum", 6}});
+        DialogLog log;
+        MainWindow window({QStringLiteral("--against"), older, newer}, RecordingHooks(log));
+        showWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(GridRows(window.changeGrid()).contains(QStringLiteral("    Crate Minimum |6| up from |4")));
+        // Compare reads the base again, so a changed base shows the press.
+        WriteSettingsFile(*files_, QStringLiteral("Old.vnt"), {{"CrateSettings", 0, "CrateMinimum", 9}});
+        QTest::keyClick(&window, Qt::Key_F5);
+        QTRY_VERIFY(GridRows(window.changeGrid()).contains(QStringLiteral("    Crate Minimum |6| down from |9")));
+    }
+
+    void keysOfDisabledCommandsDoNothing() {
+        DialogLog log;
+        MainWindow window({}, RecordingHooks(log));
+        showWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_F5);
+        QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
+        QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QCOMPARE(log.events, std::vector<QString>{QStringLiteral("about")});
+        QCOMPARE(window.changeGrid().rowCount(), 2);
     }
 
     void helpCommandsOpenTopic41AndAboutShowsTheAboutWindow() {
