@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QShortcutEvent>
@@ -19,6 +22,7 @@
 #include <QStatusTipEvent>
 #include <QStyle>
 #include <QTableView>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -82,6 +86,27 @@ private:
     std::vector<Message> queue_;
 };
 
+bool IsLoaded(LoadOutcome outcome) {
+    return outcome == LoadOutcome::Converted || outcome == LoadOutcome::Loaded ||
+           outcome == LoadOutcome::LoadedWithError;
+}
+
+// The local files of a drag, when it brings one or two and nothing else.
+QStringList DroppedFiles(const QMimeData* mime) {
+    QStringList paths;
+    if (!mime || !mime->hasUrls())
+        return paths;
+    const QList<QUrl> urls = mime->urls();
+    if (urls.size() < 1 || urls.size() > 2)
+        return paths;
+    for (const QUrl& url : urls) {
+        if (!url.isLocalFile())
+            return {};
+        paths << url.toLocalFile();
+    }
+    return paths;
+}
+
 // The hourglass over the window while a Compare runs.
 class BusyCursor {
 public:
@@ -125,6 +150,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::buildWindow() {
     setObjectName(QStringLiteral("MainWindow"));
+    setAcceptDrops(true);
     setFont(WindowFont());
 
     auto* central = new QWidget(this);
@@ -460,18 +486,47 @@ void MainWindow::openPath(const QString& path) {
         messages_.plain(e.what());
     }
     compareButton_->setEnabled(true);
-    switch (outcome) {
-    case LoadOutcome::Converted:
-    case LoadOutcome::Loaded:
-    case LoadOutcome::LoadedWithError:
+    if (IsLoaded(outcome)) {
         // The grid never shows one file's rows under another's name.
         clearGrid();
         compare();
-        break;
-    case LoadOutcome::NotFound:
-    case LoadOutcome::Refused:
-        break;
     }
+}
+
+void MainWindow::openDroppedFiles(const QStringList& paths) {
+    if (paths.size() == 1) {
+        openPath(paths.front());
+        return;
+    }
+    if (paths.size() != 2)
+        return;
+    LoadOutcome outcome = LoadOutcome::NotFound;
+    try {
+        outcome = loadFile(paths.front());
+    } catch (const std::exception& e) {
+        messages_.plain(e.what());
+    }
+    compareButton_->setEnabled(true);
+    if (!IsLoaded(outcome))
+        return;
+    clearGrid();
+    // A base that cannot be loaded leaves the mode as it was, and the new
+    // file is compared in that mode.
+    setBaseFile(paths.at(1));
+    compare();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QStringList paths = DroppedFiles(event->mimeData());
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    openDroppedFiles(paths);
 }
 
 void MainWindow::compare() {

@@ -19,6 +19,8 @@
 class QAction;
 class QActionGroup;
 class QFrame;
+class QDragEnterEvent;
+class QDropEvent;
 class QKeySequence;
 class QLabel;
 class QMenu;
@@ -75,6 +77,9 @@ public slots:
     // Asks for a file, loads it and, once loaded, compares it at once.
     void openFile();
     void openPath(const QString& path);
+    // Files dropped on the window: one is opened as File > Open opens it;
+    // with two, the first is loaded and compared against the second.
+    void openDroppedFiles(const QStringList& paths);
     void exportReport();
     void printReport();
     void showAbout();
@@ -106,6 +111,8 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildWindow();
