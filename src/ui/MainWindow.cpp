@@ -36,6 +36,7 @@
 #include "DisplayOptionsStore.h"
 #include "FileDialogFilters.h"
 #include "FileNameText.h"
+#include "RecentFiles.h"
 #include "TitleRowHeader.h"
 #include "WindowFont.h"
 #include "files/SettingsFile.h"
@@ -290,6 +291,16 @@ void MainWindow::buildMenus() {
     openAction_ = addAction(fileMenu_, "openAction", QStringLiteral("&Open..."),
                             QStringLiteral("Load a Vantor file to Compare against Defaults"));
     openAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    recentSeparator_ = fileMenu_->addSeparator();
+    for (int number = 1; number <= RecentFileLimit; ++number) {
+        const QByteArray name = "recentFileAction" + QByteArray::number(number);
+        QAction* item = addAction(fileMenu_, name.constData(), QString(), QString());
+        connect(item, &QAction::triggered, this, [this, number] { openPath(recentFiles_.value(number - 1)); });
+        recentActions_ << item;
+    }
+    clearRecentAction_ =
+        addAction(fileMenu_, "clearRecentAction", QStringLiteral("Clear"), QStringLiteral("Clear the list of recent files"));
+    connect(clearRecentAction_, &QAction::triggered, this, &MainWindow::clearRecentFiles);
     fileMenu_->addSeparator();
     exitAction_ = addAction(fileMenu_, "exitAction", QStringLiteral("E&xit"), QStringLiteral("Close Kestrune"));
 
@@ -390,6 +401,8 @@ void MainWindow::start(const QStringList& arguments) {
     applicationName_ = StartApplicationName;
     captionText_.clear();
     updateTitle();
+    recentFiles_ = LoadRecentFiles();
+    showRecentFiles();
     // "--against OLD FILE" compares FILE with OLD; otherwise the first
     // argument is the file.
     QStringList files = arguments;
@@ -466,6 +479,7 @@ LoadOutcome MainWindow::loadFile(const QString& path) {
     case LoadOutcome::LoadedWithError:
         setMainCaption(path);
         compareButton_->setEnabled(true);
+        addRecentFile(path);
         break;
     }
     return outcome;
@@ -663,6 +677,34 @@ void MainWindow::setColumnWidths(bool verbose) {
 void MainWindow::repaintGrid() {
     changesView_->viewport()->update();
     titleRow_->viewport()->update();
+}
+
+void MainWindow::addRecentFile(const QString& path) {
+    recentFiles_ = WithRecentFile(recentFiles_, path);
+    SaveRecentFiles(recentFiles_);
+    showRecentFiles();
+}
+
+void MainWindow::clearRecentFiles() {
+    recentFiles_.clear();
+    SaveRecentFiles(recentFiles_);
+    showRecentFiles();
+}
+
+void MainWindow::showRecentFiles() {
+    // A file gone since it was listed leaves the list.
+    recentFiles_ = ExistingFiles(recentFiles_);
+    for (qsizetype i = 0; i < recentActions_.size(); ++i) {
+        QAction* item = recentActions_.at(i);
+        const QString path = recentFiles_.value(i);
+        item->setVisible(!path.isEmpty());
+        QString shown = QDir::toNativeSeparators(path);
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        item->setText(QStringLiteral("&%1 ").arg(i + 1) + shown);
+        item->setStatusTip(QDir::toNativeSeparators(path));
+    }
+    recentSeparator_->setVisible(!recentFiles_.isEmpty());
+    clearRecentAction_->setVisible(!recentFiles_.isEmpty());
 }
 
 void MainWindow::clearGrid() {

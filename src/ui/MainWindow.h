@@ -85,6 +85,8 @@ public slots:
     void showAbout();
     void showHelp();
     void closeWindow();
+    // Empties the File menu's list of recent files.
+    void clearRecentFiles();
     // Shows a hint in the status bar; an empty hint clears it.
     void showHint(const QString& hint);
 
@@ -120,6 +122,8 @@ private:
     void start(const QStringList& arguments);
     void firstShow();
     void showOptionsInMenus();
+    void addRecentFile(const QString& path);
+    void showRecentFiles();
     // Ticks the Compare Options item of the mode in force.
     void showCompareMode();
     std::vector<std::string> reportLines() const;
@@ -173,6 +177,10 @@ private:
     QMenu* fileMenu_ = nullptr;
     QAction* openAction_ = nullptr;
     QAction* exitAction_ = nullptr;
+    QStringList recentFiles_;
+    QAction* recentSeparator_ = nullptr;
+    QList<QAction*> recentActions_;
+    QAction* clearRecentAction_ = nullptr;
     QMenu* compareMenu_ = nullptr;
     QActionGroup* compareGroup_ = nullptr;
     QAction* compareDefaultsAction_ = nullptr;
