@@ -2,7 +2,9 @@
 
 #include "ChangeGrid.h"
 #include "Cp1252.h"
+#include "UnreadKeys.h"
 #include "ValueRows.h"
+#include "rules/RulesTextReader.h"
 
 namespace kestrune {
 
@@ -57,7 +59,8 @@ JsonReport::JsonReport(std::optional<std::string_view> against, bool batch) : ba
     else againstJson_ = "null";
 }
 
-void JsonReport::append(std::string& out, const ChangeGrid& grid, std::string_view fileName) {
+void JsonReport::append(std::string& out, const ChangeGrid& grid, std::string_view fileName, bool rulesText,
+                        std::span<const RulesNotes* const> unread) {
     if (batch_) out.append(started_ ? ",\n" : "[\n");
     started_ = true;
     out.append("{\n  \"file\": ");
@@ -82,7 +85,29 @@ void JsonReport::append(std::string& out, const ChangeGrid& grid, std::string_vi
         out.push_back('}');
         separator = ",\n";
     });
-    out.append(grid.changeRowCount() > 0 ? "\n  ]\n}" : "]\n}");
+    out.append(grid.changeRowCount() > 0 ? "\n  ]" : "]");
+    if (rulesText) {
+        out.append(",\n  \"unread\": [");
+        separator = "\n";
+        for (const RulesNotes* notes : unread) {
+            for (const RulesNote& note : notes->listed) {
+                out.append(separator);
+                out.append("    {\"source\": ");
+                AppendJsonStringFromUtf8(out, Utf8OrCp1252ToUtf8(note.source));
+                out.append(", \"line\": ").append(std::to_string(note.line));
+                out.append(", \"section\": ");
+                AppendJsonStringFromCp1252(out, note.section);
+                out.append(", \"key\": ");
+                AppendJsonStringFromCp1252(out, note.key);
+                out.append(", \"value\": ");
+                AppendJsonStringFromCp1252(out, note.value);
+                out.append(", \"reason\": \"").append(UnreadReasonName(note.kind)).append("\"}");
+                separator = ",\n";
+            }
+        }
+        out.append(separator == "\n" ? "]" : "\n  ]");
+    }
+    out.append("\n}");
     if (!batch_) out.push_back('\n');
 }
 

@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "RecordBuilder.h"
 #include "ReportGrids.h"
 #include "report/ChangeGrid.h"
+#include "rules/RulesTextReader.h"
 
 namespace kestrune::testing {
 namespace {
@@ -85,6 +87,49 @@ INSTANTIATE_TEST_SUITE_P(
                       StringCase{std::string_view("\x00\x1F\x7F", 3), "\"\\u0000\\u001f\x7F\""},
                       StringCase{"\x80x\xE9", "\"\xE2\x82\xAC" "x\xC3\xA9\""},
                       StringCase{"\x9D", "\"\xC2\x9D\""}));
+
+
+// What reads of rules text left aside follows the changes, text by text in
+// the order given; a comparison of rules text that left nothing aside has an
+// empty list, and one of settings files none at all.
+TEST(JsonReport, RulesTextsListWhatTheirReadsLeftAside) {
+    SettingsRecord record = DefaultRecord();
+    RulesNotes first;
+    LayRulesText(record, RulesSource{"mod.ini", "[Basic]\nName=Caf\xE9 \"1\"\n"}, first);
+    RulesNotes second;
+    LayRulesText(record, RulesSource{"Caf\xE9.mpr", "[General]\nBuildSpeed=\x01\nChronoTechLevel=99999999999\nx\n"},
+                 second);
+    ASSERT_EQ(first.listed.size(), 1u);
+    ASSERT_EQ(second.listed.size(), 3u);
+
+    ChangeGrid grid;
+    WriteEmptyGrid(grid);
+    JsonReport json(std::nullopt, false);
+    std::string out;
+    const RulesNotes* unread[] = {&first, &second};
+    json.append(out, grid, "map.mpr", true, unread);
+    EXPECT_EQ(out,
+              "{\n  \"file\": \"map.mpr\",\n  \"against\": null,\n  \"changes\": [],\n  \"unread\": [\n"
+              "    {\"source\": \"mod.ini\", \"line\": 2, \"section\": \"Basic\", \"key\": \"Name\", "
+              "\"value\": \"Caf\xC3\xA9 \\\"1\\\"\", \"reason\": \"untaken-key\"},\n"
+              "    {\"source\": \"Caf\xC3\xA9.mpr\", \"line\": 2, \"section\": \"General\", \"key\": \"BuildSpeed\", "
+              "\"value\": \"\\u0001\", \"reason\": \"unreadable-value\"},\n"
+              "    {\"source\": \"Caf\xC3\xA9.mpr\", \"line\": 3, \"section\": \"General\", \"key\": \"ChronoTechLevel\", "
+              "\"value\": \"99999999999\", \"reason\": \"value-does-not-fit\"},\n"
+              "    {\"source\": \"Caf\xC3\xA9.mpr\", \"line\": 4, \"section\": \"General\", \"key\": \"\", "
+              "\"value\": \"x\", \"reason\": \"stray-line\"}\n"
+              "  ]\n}\n");
+
+    const RulesNotes none;
+    const RulesNotes* nothing[] = {&none};
+    out.clear();
+    json.append(out, grid, "map.mpr", true, nothing);
+    EXPECT_EQ(out, "{\n  \"file\": \"map.mpr\",\n  \"against\": null,\n  \"changes\": [],\n  \"unread\": []\n}\n");
+
+    out.clear();
+    json.append(out, grid, "a.vnt");
+    EXPECT_EQ(out, "{\n  \"file\": \"a.vnt\",\n  \"against\": null,\n  \"changes\": []\n}\n");
+}
 
 } // namespace
 } // namespace kestrune::testing
