@@ -1,7 +1,9 @@
 // kestrune-report: the change report of settings files for scripts and
 // machines without a display. Loads each FILE the way the window does,
 // compares it with the default rules (or with OLD) and writes the exported
-// text report, or the same rows as CSV or JSON.
+// text report, or the same rows as CSV or JSON, or the rules-text fragment
+// that makes the difference. A FILE or OLD may also be the game's rules
+// text (rules.ini, a map), laid over the built-in defaults.
 //
 // Exit status follows diff and cmp: 0 no differences, 1 differences,
 // 2 trouble (a file missing or refused, a short read, a bad option, output
@@ -34,6 +36,10 @@
 #include "report/JsonReport.h"
 #include "report/MarkdownReport.h"
 #include "report/TextReport.h"
+#include "report/UnreadKeys.h"
+#include "rules/RulesFragmentWriter.h"
+#include "rules/RulesTextFile.h"
+#include "rules/RulesTextReader.h"
 #include "settings/SettingsRecord.h"
 
 namespace kestrune {
@@ -46,21 +52,43 @@ constexpr int ExitTrouble = 2;
 constexpr std::string_view ProgramName = "kestrune-report";
 
 constexpr std::string_view UsageText =
-    "Usage: kestrune-report [--against OLD] [--arrows] [--format FORMAT] [--csv-raw]\n"
+    "Usage: kestrune-report [--against OLD] [--over TEXT]... [--arrows]\n"
+    "                       [--format FORMAT] [--csv-raw]\n"
     "                       [-o OUT] [--files-from LIST [-0]] [-q] FILE...\n"
     "\n"
     "Lists every setting of each Vantor settings file FILE that differs from the\n"
     "default rules of Red Alert, or from the settings file OLD.\n"
     "\n"
+    "A FILE or OLD whose name ends in .ini or .mpr (in any case), or that is not\n"
+    "a settings file and starts with a [section] (after blank and ; comment\n"
+    "lines), is the game's rules text: rules.ini, mplayer.ini or a map. It is\n"
+    "laid over the built-in defaults and compared as a settings file would be;\n"
+    "it is never read as a settings file, so the version and size checks of\n"
+    "settings files do not apply to it. The text report's file description is\n"
+    "the map's [Basic] Name=, if any. Keys no setting takes and values that\n"
+    "cannot be read are not compared: standard error has a line \"FILE: N keys\n"
+    "not compared\" and one line per key, json an \"unread\" array; they leave\n"
+    "the exit status as it is.\n"
+    "\n"
     "Options:\n"
-    "  --against OLD    compare with the settings file OLD instead of the defaults\n"
+    "  --against OLD    compare with the settings file or rules text OLD instead\n"
+    "                   of the defaults\n"
+    "  --over TEXT      lay the rules text TEXT under each FILE that is rules\n"
+    "                   text (repeatable, laid in the order given); not under\n"
+    "                   OLD, so --against mod.ini --over mod.ini map.mpr lists\n"
+    "                   what the map changes in the mod; a settings file FILE\n"
+    "                   holds every setting itself and takes no TEXT\n"
     "  --arrows         write the relations as arrows instead of words (text:\n"
     "                   the window's code page bytes; markdown and html: the\n"
     "                   Unicode arrows)\n"
     "  --format FORMAT  text: the report the window exports (code page 1252, CR LF);\n"
     "                   csv or json: one record per changed value (UTF-8, LF);\n"
     "                   markdown: headings and tables to post (UTF-8, LF);\n"
-    "                   html: one self-contained page (UTF-8, LF)\n"
+    "                   html: one self-contained page (UTF-8, LF);\n"
+    "                   ini: the rules text that, laid over OLD (or the\n"
+    "                   defaults), gives FILE (code page 1252, CR LF), for one\n"
+    "                   FILE only; a value no key can express is named in a\n"
+    "                   comment at its top instead, and the exit status is 2\n"
     "  --csv-raw        csv: write every cell as it is; without it a text cell that\n"
     "                   starts with = + - @, a tab or a carriage return gets a\n"
     "                   leading ' so that no spreadsheet takes it for a formula\n"
@@ -68,8 +96,8 @@ constexpr std::string_view UsageText =
     "  -o OUT           write to OUT instead of standard output; a regular OUT is\n"
     "                   replaced as a whole or not at all and keeps its mode, a\n"
     "                   link's target is replaced and the link kept, a device or\n"
-    "                   FIFO is written in place; OUT must not be a FILE, OLD or\n"
-    "                   LIST\n"
+    "                   FIFO is written in place; OUT must not be a FILE, OLD,\n"
+    "                   TEXT or LIST\n"
     "  --files-from LIST\n"
     "                   also report the files named in LIST, one a line (\"-\" reads\n"
     "                   standard input); the output is a batch's even for one file\n"
@@ -87,18 +115,22 @@ constexpr std::string_view UsageText =
     "and no report (no text, no csv rows, no json object); the other FILEs are\n"
     "still reported.\n"
     "OLD is read once, after the first FILE that could be read. When no FILE can\n"
-    "be reported, or OLD cannot be read, nothing is written.\n"
+    "be reported, or OLD cannot be read, nothing is written. The TEXTs are read\n"
+    "once, before any FILE, and tell what they did not take once.\n"
     "\n"
     "Exit status: the highest over all FILEs of 0 no differences, 1 differences,\n"
     "2 trouble: a FILE without a report, or a FILE or OLD of version 6 that is\n"
     "short (its report is still written). A bad option, a missing or refused OLD,\n"
-    "an unreadable LIST, an OUT that is also an input, or output that cannot be\n"
-    "written: 2, and OUT is left as it was.\n";
+    "an unreadable LIST or TEXT, an OUT that is also an input, or output that\n"
+    "cannot be written: 2, and OUT is left as it was. With --format ini: 0 when\n"
+    "the fragment is empty, 1 when it holds keys, 2 when a value was not\n"
+    "expressible (the fragment is still written).\n";
 
-enum class Format { Text, Csv, Json, Markdown, Html };
+enum class Format { Text, Csv, Json, Markdown, Html, Ini };
 
 struct Options {
     std::optional<std::string> against;        // --against OLD
+    std::vector<std::string> overs;            // --over TEXT, in the order given
     bool arrows = false;                       // --arrows
     Format format = Format::Text;              // --format
     bool csvRaw = false;                       // --csv-raw: no formula guard in csv cells
@@ -158,6 +190,8 @@ Options ParseOptions(int argc, char** argv) {
             }
         } else if (is("--against")) {
             if (auto v = value("--against")) o.against = *v;
+        } else if (is("--over")) {
+            if (auto v = value("--over")) o.overs.push_back(*v);
         } else if (is("-o")) {
             if (auto v = value("-o")) o.output = *v;
         } else if (is("--format")) {
@@ -167,7 +201,8 @@ Options ParseOptions(int argc, char** argv) {
                 else if (*v == "json") o.format = Format::Json;
                 else if (*v == "markdown") o.format = Format::Markdown;
                 else if (*v == "html") o.format = Format::Html;
-                else fail("unknown format '" + *v + "' (text, csv, json, markdown or html)");
+                else if (*v == "ini") o.format = Format::Ini;
+                else fail("unknown format '" + *v + "' (text, csv, json, markdown, html or ini)");
             }
         } else {
             fail("unknown option '" + std::string(arg) + "'");
@@ -224,14 +259,63 @@ struct LoadedFile {
     SettingsRecord record;
     std::string name;
     LoadOutcome outcome = LoadOutcome::NotFound;
+    bool rulesText = false;
+    std::string mapName;   // a rules text's [Basic] Name=, or empty
+    RulesNotes notes;      // what a rules text's read left aside
+    std::string bytes;     // the file as read, reused from file to file
+
+    // The text report's "File description".
+    std::string_view description() const {
+        return rulesText ? std::string_view(mapName) : record.FileDescription.view();
+    }
 };
+
+// Writes a read's notes to standard error: the summary line, then one line
+// per key, in one piece.
+void WriteUnread(StderrMessages& messages, std::string_view source, const RulesNotes& notes) {
+    if (notes.count == 0) return;
+    std::string text = UnreadSummaryLine(source, notes.count);
+    for (const RulesNote& note : notes.listed) text.append("\n").append(UnreadKeyLine(note));
+    messages.write(text);
+}
 
 // As the window loads: a defaults record first, then the file over it.
 // `start` is that defaults record, built once; only its time stamp differs
-// from one built afresh, and no report shows the time stamp.
-void Load(LoadedFile& f, const SettingsRecord& start, const std::string& path, MessageSink& messages) {
+// from one built afresh, and no report shows the time stamp. A rules text
+// is laid over `rulesStart` instead: the defaults with the --over texts
+// laid over them for a FILE, the plain defaults for OLD.
+//
+// The file is read once, whole; what it holds decides how it is read
+// (IsRulesTextInput). Anything that is not a regular file readable as a
+// whole goes to the settings loader, which has a message for each case.
+void Load(LoadedFile& f, const SettingsRecord& start, const SettingsRecord& rulesStart, const std::string& path,
+          StderrMessages& messages) {
+    f.rulesText = false;
+    f.notes = {};
+    f.mapName.clear();
+    f.bytes.clear(); // ReadWholeFile appends
+    std::error_code error;
+    const std::filesystem::path native(path);
+    if (!std::filesystem::is_regular_file(native, error) || !platform::ReadWholeFile(native.native(), f.bytes)) {
+        f.record = start;
+        f.outcome = LoadFile(f.record, f.name, path, messages);
+        return;
+    }
+    if (IsRulesTextInput(path, f.bytes)) {
+        f.rulesText = true;
+        f.record = rulesStart;
+        LayRulesText(f.record, RulesSource{path, f.bytes}, f.notes);
+        f.mapName = FindMapName(f.bytes).value_or(std::string());
+        f.name = path;
+        f.outcome = LoadOutcome::Loaded;
+        WriteUnread(messages, path, f.notes);
+        return;
+    }
     f.record = start;
-    f.outcome = LoadFile(f.record, f.name, path, messages);
+    const auto* data = reinterpret_cast<const unsigned char*>(f.bytes.data());
+    f.outcome = LoadSettingsBytes(f.record, f.name,
+                                  std::span<const unsigned char>(data, std::min(f.bytes.size(), SettingsRecordSize)),
+                                  path, messages);
 }
 
 // ---------------------------------------------------------------------------
@@ -240,7 +324,7 @@ void Load(LoadedFile& f, const SettingsRecord& start, const std::string& path, M
 void AppendTextReport(std::string& out, std::vector<std::string>& lines, const ChangeGrid& grid,
                       const LoadedFile& current, const LoadedFile* against) {
     lines.clear();
-    BuildReportLines(lines, grid, current.name, CompareMode::Defaults, current.record.FileDescription.view());
+    BuildReportLines(lines, grid, current.name, CompareMode::Defaults, current.description());
     if (against && !lines.empty()) {
         std::string& first = lines.front();
         first.assign("Changes made from ");
@@ -300,11 +384,18 @@ int Run(int argc, char** argv) {
         for (const std::string& file : files)
             if (SameFile(*options.output, file)) return refuse(file);
         if (options.against && SameFile(*options.output, *options.against)) return refuse(*options.against);
+        for (const std::string& text : options.overs)
+            if (SameFile(*options.output, text)) return refuse(text);
         for (const std::string& list : options.lists)
             if (list != "-" && SameFile(*options.output, list)) return refuse(list);
     }
 
     const bool batch = files.size() > 1 || !options.lists.empty();
+    if (options.format == Format::Ini && (batch || files.size() != 1)) {
+        messages.write(std::string(ProgramName) + ": --format ini writes the fragment of one FILE");
+        messages.write("Try 'kestrune-report --help' for more information.");
+        return ExitTrouble;
+    }
     const bool writing = options.output || !options.quiet;
     Output output(options.output);
     std::string& out = output.buffer();
@@ -318,6 +409,29 @@ int Run(int argc, char** argv) {
     // Built once: heap records, as three of them would crowd a small stack.
     auto start = std::make_unique<SettingsRecord>();
     SetDefaultSettings(*start);
+
+    // The --over TEXTs, laid once over the defaults; each rules-text FILE
+    // starts from the result. Their notes are told once, here, and go into
+    // the unread list of every FILE they are laid under.
+    auto overStart = std::make_unique<SettingsRecord>(*start);
+    RulesNotes overNotes;
+    for (const std::string& text : options.overs) {
+        std::string content;
+        if (!platform::ReadWholeFile(std::filesystem::path(text).native(), content)) {
+            messages.write(std::string(ProgramName) + ": cannot read " + text + ": " + platform::ErrorText(errno));
+            return ExitTrouble;
+        }
+        if (!IsRulesTextInput(text, content)) {
+            messages.write(std::string(ProgramName) + ": " + text + " is not a rules text");
+            return ExitTrouble;
+        }
+        RulesNotes notes;
+        LayRulesText(*overStart, RulesSource{text, content}, notes);
+        WriteUnread(messages, text, notes);
+        overNotes.count += notes.count;
+        for (RulesNote& note : notes.listed)
+            if (overNotes.listed.size() < RulesNotes::MaxListedNotes) overNotes.listed.push_back(std::move(note));
+    }
     auto current = std::make_unique<LoadedFile>();
     auto defaults = std::make_unique<SettingsRecord>();
     std::unique_ptr<LoadedFile> against;
@@ -334,7 +448,7 @@ int Run(int argc, char** argv) {
     int status = ExitSame;
     bool reported = false;
     for (const std::string& file : files) {
-        Load(*current, *start, file, messages);
+        Load(*current, *start, *overStart, file, messages);
         if (!Usable(current->outcome)) {
             status = ExitTrouble;
             continue;
@@ -344,7 +458,7 @@ int Run(int argc, char** argv) {
         // reads it at all.
         if (options.against && !against) {
             against = std::make_unique<LoadedFile>();
-            Load(*against, *start, *options.against, messages);
+            Load(*against, *start, *start, *options.against, messages);
             if (!Usable(against->outcome)) return ExitTrouble;
             if (against->outcome == LoadOutcome::LoadedWithError) status = ExitTrouble;
         }
@@ -355,6 +469,20 @@ int Run(int argc, char** argv) {
         } else {
             MakeDefaultSettings(*defaults, current->record);
             oldRecord = defaults.get();
+        }
+        if (options.format == Format::Ini) {
+            // The keys that, laid over OLD or the defaults, give FILE.
+            const RulesFragment fragment = WriteRulesFragment(current->record, *oldRecord);
+            const int fileStatus = current->outcome == LoadOutcome::LoadedWithError || !fragment.notExpressible.empty()
+                                       ? ExitTrouble
+                                   : fragment.text.empty() ? ExitSame
+                                                           : ExitDifferent;
+            status = std::max(status, fileStatus);
+            if (!writing) continue;
+            out.append(fragment.text);
+            reported = true;
+            if (!output.pass()) return cannotWrite();
+            continue;
         }
         GenerateChanges(*oldRecord, current->record, grid, !options.arrows, &messages);
 
@@ -371,13 +499,25 @@ int Run(int argc, char** argv) {
         case Format::Csv:
             csv.append(out, grid, file);
             break;
-        case Format::Json:
-            json.append(out, grid, file);
+        case Format::Json: {
+            // The notes of the texts that made the two records, in the
+            // order they were laid.
+            const RulesNotes* unread[3];
+            std::size_t count = 0;
+            if (current->rulesText) {
+                unread[count++] = &overNotes;
+                unread[count++] = &current->notes;
+            }
+            if (against && against->rulesText) unread[count++] = &against->notes;
+            json.append(out, grid, file, count > 0, std::span<const RulesNotes* const>(unread, count));
+            break;
+        }
+        case Format::Ini:
             break;
         case Format::Markdown:
         case Format::Html: {
             const ReportSubject subject{file, options.against ? std::string_view(*options.against) : std::string_view(),
-                                        current->record.FileDescription.view(), &grid};
+                                        current->description(), &grid};
             if (options.format == Format::Markdown)
                 markdown.append(out, subject);
             else

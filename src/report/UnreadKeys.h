@@ -16,7 +16,7 @@ std::string UnreadSummaryLine(std::string_view source, std::size_t count);
 
 // One key with its place and what happened to it, e.g.
 //   map.mpr:12: [ThemeControl] intro=yes not compared
-//   rules.ini:1071: [Camera] Projectile=Inivisble not compared: value cannot be read
+//   rules.ini:2134: [Camera] Projectile=Inivisble not compared: value cannot be read
 // A key that no field takes is only "not compared"; every other kind of
 // note names its reason (RulesNoteKindText). A key before any section has
 // no "[...]", a stray line shows only its text. Section, key and value are

@@ -4,9 +4,9 @@
 # under one header with the file in front, the JSON objects in one array, the
 # messages in the same order, and the highest exit status. Each format runs
 # with words, with arrows and against another file, over a list that mixes
-# changed, equal, converted, short, refused and missing files, with an equal
-# file right after changed ones so rows left over from an earlier file would
-# show. A long batch then crosses the output's chunk size, on standard output
+# changed, equal, converted, short, refused and missing files and rules
+# texts, with an equal file right after changed ones so rows left over from
+# an earlier file would show. A long batch then crosses the output's chunk size, on standard output
 # and into a file.
 #
 #   batch_matches_single.sh TOOL EXAMPLES SCRATCH
@@ -19,9 +19,17 @@ cd "$dir" || exit 2
 printf '\007\000' > Seven.vnt
 head -c 1400 examples/BigTanks.vnt > Short6.vnt
 head -c 11457 examples/OldFormat.vnt > Short5.vnt
+# Rules texts: two maps that change different settings, and one without a
+# name with a key no field takes.
+printf '[Basic]\r\nName=Hills\r\n[1TNK]\r\nStrength=500\r\n' > Hills.mpr
+printf '[3TNK]\r\nCost=1100\r\n[ThemeControl]\r\nintro=yes\r\n' > Valley.ini
+# OLD is read once in a batch, so it tells what it did not take once: the
+# OLD of the check takes every key.
+printf '[3TNK]\r\nCost=1000\r\n[1TNK]\r\nStrength=500\r\n' > Old.ini
 
 files="examples/CrateMania.vnt examples/Defaults.vnt Seven.vnt examples/BigTanks.vnt Short6.vnt
-  examples/Missing.vnt examples/OldFormat.vnt Short5.vnt examples/Defaults.vnt examples/BigTanks.vnt"
+  examples/Missing.vnt examples/OldFormat.vnt Short5.vnt examples/Defaults.vnt examples/BigTanks.vnt
+  Hills.mpr Valley.ini examples/Defaults.vnt Valley.ini"
 failed=0
 
 same() { # actual expected what
@@ -74,6 +82,7 @@ for format in text csv json; do
   check "$format"
   check "$format" --arrows
   check "$format" --against examples/CrateMania.vnt
+  check "$format" --against Old.ini
 done
 
 # A batch far larger than one output chunk, on standard output and into -o.
