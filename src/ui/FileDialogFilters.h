@@ -9,7 +9,8 @@ namespace kestrune {
 // The Open dialog's filters as "Text|patterns|Text|patterns" pairs, the
 // form other programs of the suite share.
 inline const QString OpenDialogFilter =
-    QStringLiteral("Vantor File (*.Vnt)|*.VNT|Vantor Template (*.Vnp)|*.VNP|All Files|*.*");
+    QStringLiteral("Vantor File (*.Vnt)|*.VNT|Vantor Template (*.Vnp)|*.VNP|Rules text (*.ini *.mpr)|*.INI;*.MPR|"
+                   "All Files|*.*");
 
 // Turns "Text|*.a;*.b|..." pairs into Qt's "Text (patterns)" entries. The
 // patterns match whatever the letter case (*.VNT also finds a.vnt), and

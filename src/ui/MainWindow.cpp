@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -38,11 +39,14 @@
 #include "FileNameText.h"
 #include "RecentFiles.h"
 #include "TitleRowHeader.h"
+#include "UnreadKeysDialog.h"
 #include "WindowFont.h"
 #include "files/SettingsFile.h"
 #include "report/GenerateChanges.h"
 #include "report/ReportSubject.h"
 #include "report/TextReport.h"
+#include "rules/RulesFragmentWriter.h"
+#include "rules/RulesTextFile.h"
 
 namespace kestrune {
 
@@ -252,6 +256,11 @@ void MainWindow::buildWindow() {
     baseLabel_->setObjectName(QStringLiteral("baseLabel"));
     statusBar_->addPermanentWidget(baseLabel_);
     baseLabel_->hide();
+    // How many keys of a loaded rules text were not compared.
+    unreadLabel_ = new QLabel(statusBar_);
+    unreadLabel_->setObjectName(QStringLiteral("unreadLabel"));
+    statusBar_->addPermanentWidget(unreadLabel_);
+    unreadLabel_->hide();
 
     buildMenus();
 
@@ -354,6 +363,13 @@ void MainWindow::buildMenus() {
     verboseAction_ = addAction(displayMenu_, "verboseAction", QStringLiteral("&Verbose Descriptions"), QString());
     for (QAction* toggle : {titlesOnlyAction_, titlesLikeRelationAction_, verboseAction_})
         toggle->setCheckable(true);
+
+    viewMenu_ = makeMenu(bar, "viewMenu", QStringLiteral("&View"));
+    bar->addMenu(viewMenu_);
+    unreadKeysAction_ = addAction(viewMenu_, "unreadKeysAction", QStringLiteral("&Unread Keys..."),
+                                  QStringLiteral("Lists the keys of the rules text that were not compared"));
+    unreadKeysAction_->setEnabled(false);
+    connect(unreadKeysAction_, &QAction::triggered, this, &MainWindow::showUnreadKeys);
 
     helpMenu_ = makeMenu(bar, "helpMenu", QStringLiteral("&Help"));
     bar->addMenu(helpMenu_);
@@ -461,8 +477,8 @@ void MainWindow::setMainCaption(const QString& path) {
 }
 
 LoadOutcome MainWindow::loadFile(const QString& path) {
-    const std::string bytes = QFile::encodeName(path).toStdString();
-    const LoadOutcome outcome = LoadFile(settings_, fileName_, bytes, messages_);
+    const LoadOutcome outcome = loadInput(settings_, fileName_, path, unread_);
+    showUnreadCount();
     switch (outcome) {
     case LoadOutcome::NotFound:
         break;
@@ -556,7 +572,8 @@ void MainWindow::compare() {
             std::string baseName;
             LoadOutcome outcome = LoadOutcome::NotFound;
             try {
-                outcome = LoadFile(base, baseName, QFile::encodeName(basePath_).toStdString(), messages_);
+                RulesNotes baseNotes;
+                outcome = loadInput(base, baseName, basePath_, baseNotes);
             } catch (const std::exception& e) {
                 messages_.plain(e.what());
             }
@@ -598,8 +615,30 @@ std::vector<std::string> MainWindow::reportLines() const {
 }
 
 void MainWindow::exportReport() {
+    // A name ending in .ini gets the rules fragment that, laid over the base
+    // of the comparison (the defaults or the base file), gives the loaded file.
+    auto fragmentLines = [this] {
+        SettingsRecord base{};
+        bool haveBase = false;
+        if (!basePath_.isEmpty()) {
+            std::string baseName;
+            RulesNotes baseNotes;
+            const LoadOutcome outcome = loadInput(base, baseName, basePath_, baseNotes);
+            haveBase = outcome != LoadOutcome::NotFound && outcome != LoadOutcome::Refused;
+        }
+        if (!haveBase)
+            MakeDefaultSettings(base, settings_);
+        const std::string text = WriteRulesFragment(settings_, base).text;
+        std::vector<std::string> lines;
+        for (std::size_t start = 0; start < text.size();) {
+            const std::size_t end = text.find("\r\n", start);
+            lines.push_back(text.substr(start, end - start));
+            start = end == std::string::npos ? text.size() : end + 2;
+        }
+        return lines;
+    };
     ExportReport(this, reportLines(), QFile::decodeName(QByteArray::fromStdString(fileName_)), lastExportName_,
-                 hooks_.exportHooks);
+                 hooks_.exportHooks, fragmentLines);
 }
 
 void MainWindow::printReport() { PrintReport(this, reportLines(), hooks_.printHooks); }
@@ -765,7 +804,8 @@ bool MainWindow::setBaseFile(const QString& path) {
     std::string baseName;
     LoadOutcome outcome = LoadOutcome::NotFound;
     try {
-        outcome = LoadFile(base, baseName, QFile::encodeName(path).toStdString(), messages_);
+        RulesNotes baseNotes;
+        outcome = loadInput(base, baseName, path, baseNotes);
     } catch (const std::exception& e) {
         messages_.plain(e.what());
     }
@@ -822,5 +862,56 @@ void MainWindow::chooseIncreasedColour() { chooseColour(options_.increasedColour
 void MainWindow::chooseNewValueColour() { chooseColour(options_.newValueColour, NewValueColourName); }
 void MainWindow::chooseOldValueColour() { chooseColour(options_.oldValueColour, OldValueColourName); }
 void MainWindow::chooseChangedColour() { chooseColour(options_.changedColour, ChangedColourName); }
+
+} // namespace kestrune
+
+namespace kestrune {
+
+// A rules text is read whole, up to a size no rules text comes near, so a
+// huge file picked by mistake cannot exhaust memory.
+constexpr qint64 MaxRulesTextSize = qint64{64} << 20;
+
+LoadOutcome MainWindow::loadInput(SettingsRecord& record, std::string& name, const QString& path, RulesNotes& notes) {
+    notes = {};
+    const std::string nativeName = QFile::encodeName(path).toStdString();
+    // Only a regular file can be a rules text; anything else goes to the
+    // settings loader, which has a message for each case.
+    if (QFileInfo(path).isFile()) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = file.read(MaxRulesTextSize);
+            const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+            if (IsRulesTextInput(nativeName, text)) {
+                record = SettingsRecord{};
+                SetDefaultSettings(record);
+                LayRulesText(record, RulesSource{nativeName, text}, notes);
+                // The report's file description is the map's name.
+                record.FileDescription.assign(FindMapName(text).value_or(std::string()));
+                name = nativeName;
+                return LoadOutcome::Loaded;
+            }
+        }
+    }
+    return LoadFile(record, name, nativeName, messages_);
+}
+
+void MainWindow::showUnreadCount() {
+    unreadKeysAction_->setEnabled(!unread_.listed.empty());
+    if (unread_.count == 0) {
+        unreadLabel_->hide();
+        return;
+    }
+    unreadLabel_->setText(QString::number(unread_.count) +
+                          (unread_.count == 1 ? QStringLiteral(" key not compared") : QStringLiteral(" keys not compared")));
+    unreadLabel_->show();
+}
+
+void MainWindow::showUnreadKeys() {
+    UnreadKeysDialog dialog(unread_, this);
+    if (hooks_.showUnreadKeys)
+        hooks_.showUnreadKeys(dialog);
+    else
+        dialog.exec();
+}
 
 } // namespace kestrune

@@ -14,6 +14,7 @@
 #include "WindowMessages.h"
 #include "files/SettingsFile.h"
 #include "report/ChangeGrid.h"
+#include "rules/RulesTextReader.h"
 #include "settings/SettingsRecord.h"
 
 class QAction;
@@ -57,6 +58,9 @@ public:
     // The older file the current one is compared against; empty when the
     // comparison is with the defaults.
     const QString& baseFile() const noexcept { return basePath_; }
+    // What the read of the loaded rules text left aside (empty for a
+    // settings file).
+    const RulesNotes& unreadKeys() const noexcept { return unread_; }
 
     // The three texts the title is composed of: company, application name
     // and caption text, joined as "Zem" + " " + name + caption text.
@@ -98,6 +102,9 @@ public slots:
     // against it (without comparing yet). A file that cannot be loaded
     // brings the load's messages and leaves the mode as it was.
     bool setBaseFile(const QString& path);
+    // View > Unread Keys: the keys of the loaded rules text that were not
+    // compared, in a table.
+    void showUnreadKeys();
     void setTitlesOnly(bool on);
     void setTitlesLikeRelation(bool on);
     void setVerboseDescriptions(bool on);
@@ -138,6 +145,12 @@ private:
     // Back to the title row over one empty row, as at start.
     void clearGrid();
     void updateTitle();
+    // Loads `path` into `record`: a rules text (IsRulesTextInput) laid over
+    // the defaults, its notes in `notes`, or else a settings file as
+    // LoadFile loads it.
+    LoadOutcome loadInput(SettingsRecord& record, std::string& name, const QString& path, RulesNotes& notes);
+    // The status bar's count of keys not compared.
+    void showUnreadCount();
     QAction* addAction(QMenu* menu, const char* name, const QString& caption, const QString& hint);
 
     WindowHooks hooks_;
@@ -151,6 +164,7 @@ private:
     // The base as just loaded by setBaseFile, so the Compare that follows
     // does not read it (and bring its messages) a second time.
     std::optional<SettingsRecord> freshBase_;
+    RulesNotes unread_;
     DisplayOptions options_;
     ChangeGrid grid_;
 
@@ -168,6 +182,7 @@ private:
     QWidget* buttonsPanel_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
     QLabel* baseLabel_ = nullptr;
+    QLabel* unreadLabel_ = nullptr;
     QPushButton* helpButton_ = nullptr;
     QPushButton* exportButton_ = nullptr;
     QPushButton* printButton_ = nullptr;
@@ -198,6 +213,8 @@ private:
     QAction* titlesOnlyAction_ = nullptr;
     QAction* titlesLikeRelationAction_ = nullptr;
     QAction* verboseAction_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
+    QAction* unreadKeysAction_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     QAction* helpAction_ = nullptr;
     QAction* aboutAction_ = nullptr;

@@ -40,6 +40,11 @@ QString RunSaveDialog(QWidget* parent, const QString& proposedName)
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(QString::fromLatin1(ExportFilter));
     dialog.setDefaultSuffix(QString::fromLatin1(ExportDefaultSuffix));
+    // A name typed without an extension takes the chosen kind's.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(filter.startsWith(QLatin1String("Rules fragment")) ? QStringLiteral("ini")
+                                                                                   : QString::fromLatin1(ExportDefaultSuffix));
+    });
     // Replacing a file is confirmed by the dialog itself; creating one is
     // confirmed below, and "No" goes back to the dialog with the same name.
     const QFileInfo proposal(proposedName);
@@ -110,7 +115,8 @@ ExportHooks DefaultExportHooks()
 }
 
 bool ExportReport(QWidget* parent, const std::vector<std::string>& lines, const QString& currentFileName,
-                  QString& lastProposedName, const ExportHooks& hooks)
+                  QString& lastProposedName, const ExportHooks& hooks,
+                  const std::function<std::vector<std::string>()>& fragmentLines)
 {
     lastProposedName = ProposedExportName(currentFileName, lastProposedName);
     const QString path = hooks.saveDialog ? hooks.saveDialog(parent, lastProposedName) : QString();
@@ -118,7 +124,8 @@ bool ExportReport(QWidget* parent, const std::vector<std::string>& lines, const 
         return false;
     lastProposedName = path;
     QString reason;
-    if (WriteExportFile(path, lines, &reason))
+    const bool fragment = fragmentLines && path.endsWith(QStringLiteral(".ini"), Qt::CaseInsensitive);
+    if (WriteExportFile(path, fragment ? fragmentLines() : lines, &reason))
         return true;
     if (hooks.errorBox)
         hooks.errorBox(parent, QStringLiteral("The report could not be written to the file \"%1\".\n\n%2")

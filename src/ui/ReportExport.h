@@ -12,7 +12,7 @@ class QWidget;
 
 namespace kestrune {
 
-inline constexpr char ExportFilter[] = "Text File (*.txt);;All Files (*)";
+inline constexpr char ExportFilter[] = "Text File (*.txt);;Rules fragment (*.ini);;All Files (*)";
 inline constexpr char ExportDefaultSuffix[] = "txt";
 
 // The name the save dialog proposes: the current file's name without its
@@ -34,8 +34,11 @@ struct ExportHooks {
 ExportHooks DefaultExportHooks();
 
 // The Export command. lastProposedName is the save dialog's memory between
-// uses (starts empty). Returns true when a file was written.
+// uses (starts empty). Returns true when a file was written. A chosen name
+// ending in .ini gets the lines `fragmentLines` gives (the rules fragment of
+// the comparison) instead of the report, when there is such a function.
 bool ExportReport(QWidget* parent, const std::vector<std::string>& lines, const QString& currentFileName,
-                  QString& lastProposedName, const ExportHooks& hooks = DefaultExportHooks());
+                  QString& lastProposedName, const ExportHooks& hooks = DefaultExportHooks(),
+                  const std::function<std::vector<std::string>()>& fragmentLines = {});
 
 } // namespace kestrune

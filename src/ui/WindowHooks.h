@@ -13,6 +13,7 @@
 #include "ReportPrinter.h"
 #include "WindowMessages.h"
 
+class QDialog;
 class QWidget;
 
 namespace kestrune {
@@ -26,6 +27,8 @@ struct WindowHooks {
     // The colour dialog preset to `current`; nullopt means cancelled.
     std::function<std::optional<ColourValue>(QWidget* parent, ColourValue current)> chooseColour;
     std::function<void(int topic, QWidget* parent)> showHelp;
+    // View > Unread Keys: the dialog, ready to show; empty runs it modally.
+    std::function<void(QDialog& dialog)> showUnreadKeys;
     ExportHooks exportHooks;
     PrintHooks printHooks;
 };

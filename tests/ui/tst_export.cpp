@@ -395,7 +395,8 @@ void TestExport::theProgramsSaveDialog()
                  << QFileInfo(dialog->selectedFiles().value(0)).fileName();
     });
     const QString chosen = hooks.saveDialog(nullptr, "Tanks.txt");
-    QCOMPARE(seen, (QStringList{"Text File (*.txt);;All Files (*)", "txt", "1", "0", "Tanks.txt"}));
+    QCOMPARE(seen, (QStringList{"Text File (*.txt);;Rules fragment (*.ini);;All Files (*)", "txt", "1", "0",
+                                "Tanks.txt"}));
     // A name typed without an extension gets ".txt".
     QCOMPARE(chosen, dir.filePath("Typed.txt"));
     QVERIFY(answers.finished());

@@ -508,6 +508,7 @@ private slots:
         const QStringList filters = ToQtFileFilters(OpenDialogFilter);
         QCOMPARE(filters, QStringList({QStringLiteral("Vantor File (*.Vnt) (*.[Vv][Nn][Tt])"),
                                        QStringLiteral("Vantor Template (*.Vnp) (*.[Vv][Nn][Pp])"),
+                                       QStringLiteral("Rules text (*.ini *.mpr) (*.[Ii][Nn][Ii] *.[Mm][Pp][Rr])"),
                                        QStringLiteral("All Files (*)")}));
         auto matches = [](const QString& filter, const QString& name) {
             // Qt's dialogs take the patterns from the last parentheses.
@@ -524,7 +525,10 @@ private slots:
         QVERIFY(!matches(filters[0], QStringLiteral("c.vnt.bak")));
         QVERIFY(matches(filters[1], QStringLiteral("t.Vnp")));
         QVERIFY(!matches(filters[1], QStringLiteral("t.vnt")));
-        QVERIFY(matches(filters[2], QStringLiteral("README")));
+        QVERIFY(matches(filters[2], QStringLiteral("rules.ini")));
+        QVERIFY(matches(filters[2], QStringLiteral("SCM01EA.MPR")));
+        QVERIFY(!matches(filters[2], QStringLiteral("a.vnt")));
+        QVERIFY(matches(filters[3], QStringLiteral("README")));
     }
 
     void buttonsHaveTheirCaptionsHintsAndPlaces_data() {
@@ -624,7 +628,12 @@ private slots:
         QStringList top;
         for (QAction* a : window.menuBar()->actions())
             top << a->text();
-        QCOMPARE(top, QStringList({"&File", "&Compare Options", "&Help"}));
+        QCOMPARE(top, QStringList({"&File", "&Compare Options", "&View", "&Help"}));
+        QStringList view;
+        for (QAction* a : Find<QMenu>(window, "viewMenu")->actions())
+            view << a->text();
+        QCOMPARE(view, QStringList({"&Unread Keys..."}));
+        QVERIFY(!Find<QAction>(window, "unreadKeysAction")->isEnabled());
         QStringList compare;
         for (QAction* a : Find<QMenu>(window, "compareMenu")->actions())
             compare << (a->isSeparator() ? QStringLiteral("-") : a->text());
