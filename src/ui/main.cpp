@@ -1,5 +1,7 @@
 // Program entry of the desktop browser.
 #include <QApplication>
+#include <QIcon>
+#include <QSize>
 #include <QStringList>
 
 #include "MainWindow.h"
@@ -38,6 +40,16 @@ int main(int argc, char* argv[]) {
     // every window title, and the main window composes its own.
     QApplication::setApplicationName(QStringLiteral("Vantor Kestrune"));
     QApplication::setApplicationVersion(QStringLiteral(KESTRUNE_VERSION));
+    // Lets a Wayland or X11 desktop match the windows to the installed
+    // packaging/org.kestrune.Kestrune.desktop, and so to its icon.
+    QApplication::setDesktopFileName(QStringLiteral("org.kestrune.Kestrune"));
+    // Also the icon where no desktop entry is installed (a build folder,
+    // Windows). PNG images, drawn at build time: Qt reads them without the
+    // SVG plugin, which the program does not otherwise need.
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/kestrune-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
 
     const QStringList arguments = QApplication::arguments().mid(1);
     kestrune::MainWindow window(arguments);
