@@ -10,13 +10,17 @@ endif()
 set(expected
   bin/kestrune-report
   share/man/man1/kestrune-report.1
+  share/bash-completion/completions/kestrune-report
   share/doc/kestrune/examples/BigTanks.vnt)
 if(WITH_UI)
   list(APPEND expected
     bin/kestrune
     share/kestrune/vt.dat
-    share/applications/kestrune.desktop
-    share/icons/hicolor/scalable/apps/kestrune.svg)
+    share/applications/org.kestrune.Kestrune.desktop
+    share/icons/hicolor/scalable/apps/org.kestrune.Kestrune.svg
+    share/mime/packages/kestrune.xml
+    share/metainfo/org.kestrune.Kestrune.metainfo.xml
+    share/man/man1/kestrune.1)
 endif()
 foreach(f ${expected})
   if(NOT EXISTS ${PREFIX}/${f})
