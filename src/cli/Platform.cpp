@@ -98,6 +98,19 @@ int StandardOutput() {
 #endif
 }
 
+int StandardError() {
+#ifdef _WIN32
+    static const int fd = [] {
+        const int err = _fileno(stderr);
+        if (err >= 0) _setmode(err, _O_BINARY);
+        return err;
+    }();
+    return fd;
+#else
+    return STDERR_FILENO;
+#endif
+}
+
 bool IsTerminal(int fd) {
 #ifdef _WIN32
     return _isatty(fd) != 0;

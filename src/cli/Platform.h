@@ -23,6 +23,10 @@ std::string ErrorText(int error);
 // switched to binary mode first, so the CR LF of a text report and the LF
 // of csv and json leave unchanged, as they do on POSIX.
 int StandardOutput();
+// Messages go to standard error through this descriptor, also in binary
+// mode on Windows: their lines end in LF there too, so a script reads the
+// same bytes on every system.
+int StandardError();
 
 bool IsTerminal(int fd);
 

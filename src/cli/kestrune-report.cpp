@@ -241,8 +241,7 @@ public:
         if (quiet_) return;
         line_.assign(text);
         line_.push_back('\n');
-        std::fwrite(line_.data(), 1, line_.size(), stderr);
-        std::fflush(stderr);
+        platform::WriteAll(platform::StandardError(), line_);
     }
 
 private:
@@ -336,8 +335,10 @@ void AppendTextReport(std::string& out, std::vector<std::string>& lines, const C
 
 // ---------------------------------------------------------------------------
 
+// The help and the version, through the same binary standard output as the
+// reports: their lines end in LF on Windows too, byte for byte as on POSIX.
 bool WriteStandardOutput(std::string_view data) {
-    return std::fwrite(data.data(), 1, data.size(), stdout) == data.size() && std::fflush(stdout) == 0;
+    return platform::WriteAll(platform::StandardOutput(), data);
 }
 
 // ---------------------------------------------------------------------------
