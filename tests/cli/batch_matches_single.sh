@@ -10,8 +10,14 @@
 # and into a file.
 #
 #   batch_matches_single.sh TOOL EXAMPLES SCRATCH
+#
+# KESTRUNE_LAUNCHER, when set, is the command that runs TOOL (wine64 for a
+# Windows build); KESTRUNE_TARGET_SYSTEM is the system TOOL is built for
+# (CMake's name: Linux, Windows).
 set -u
 tool=$1 examples=$2 dir=$3
+# shellcheck disable=SC2086 # the launcher may be a command with arguments
+run_tool() { ${KESTRUNE_LAUNCHER:-} "$tool" "$@"; }
 rm -rf "$dir"
 mkdir -p "$dir" || exit 2
 ln -s "$examples" "$dir/examples" || exit 2
@@ -48,7 +54,7 @@ check() { # format options...
   want_status=0
   reported=0
   for f in $files; do
-    "$tool" --format "$format" "$@" "$f" > one.out 2> one.err
+    run_tool --format "$format" "$@" "$f" > one.out 2> one.err
     status=$?
     [ "$status" -gt "$want_status" ] && want_status=$status
     cat one.err >> want.err
@@ -67,7 +73,7 @@ check() { # format options...
   [ "$format" = json ] && printf '\n]\n' >> want.out
 
   # shellcheck disable=SC2086
-  "$tool" --format "$format" "$@" $files > batch.out 2> batch.err
+  run_tool --format "$format" "$@" $files > batch.out 2> batch.err
   status=$?
   what="--format $format $*"
   if [ "$status" != "$want_status" ]; then
@@ -89,8 +95,8 @@ done
 # Each file's report is the same in a batch as alone, so the expected text is
 # the pair's reports over and over.
 pairs=400
-"$tool" examples/BigTanks.vnt > big.one 2>/dev/null
-"$tool" examples/CrateMania.vnt >> big.one 2>/dev/null
+run_tool examples/BigTanks.vnt > big.one 2>/dev/null
+run_tool examples/CrateMania.vnt >> big.one 2>/dev/null
 long="" i=0
 : > want.long
 while [ $i -lt $pairs ]; do
@@ -103,12 +109,12 @@ if [ "$(wc -c < want.long)" -le 1048576 ]; then
   failed=1
 fi
 # shellcheck disable=SC2086
-"$tool" $long > long.out 2>/dev/null
+run_tool $long > long.out 2>/dev/null
 status=$?
 [ "$status" = 1 ] || { echo "long batch: exit status $status, expected 1" >&2; failed=1; }
 same long.out want.long "long batch on standard output"
 # shellcheck disable=SC2086
-"$tool" -o long.txt $long > long.stdout 2>/dev/null
+run_tool -o long.txt $long > long.stdout 2>/dev/null
 status=$?
 [ "$status" = 1 ] || { echo "long batch into -o: exit status $status, expected 1" >&2; failed=1; }
 [ -s long.stdout ] && { echo "long batch into -o wrote to standard output" >&2; failed=1; }
@@ -117,25 +123,30 @@ same long.txt want.long "long batch into -o"
 # A file name in code page 1252 rather than UTF-8 (made on another system)
 # still gives valid UTF-8 in the file column and the file member: byte E9 is
 # e acute.
-cafe=$(printf 'Caf\351.vnt')
-cp examples/BigTanks.vnt "$cafe"
-"$tool" --format csv "$cafe" examples/OldFormat.vnt > names.out 2>/dev/null
-{
-  echo "file,category,object,setting,new,relation,old"
-  "$tool" --format csv examples/BigTanks.vnt 2>/dev/null | tail -n +2 | sed 's|^|Café.vnt,|'
-  "$tool" --format csv examples/OldFormat.vnt 2>/dev/null | tail -n +2 | sed 's|^|examples/OldFormat.vnt,|'
-} > want.names
-same names.out want.names "a code page 1252 file name in CSV"
-"$tool" --format json "$cafe" examples/Defaults.vnt > names.out 2>/dev/null
-{
-  printf '[\n'
-  "$tool" --format json examples/BigTanks.vnt 2>/dev/null | head -c -1 |
-    sed 's|"file": "examples/BigTanks.vnt"|"file": "Café.vnt"|'
-  printf ',\n'
-  "$tool" --format json examples/Defaults.vnt 2>/dev/null | head -c -1
-  printf '\n]\n'
-} > want.names
-same names.out want.names "a code page 1252 file name in JSON"
+if [ "${KESTRUNE_TARGET_SYSTEM:-}" = Windows ]; then
+  # Windows names are UTF-16: such a name cannot reach the program there.
+  echo "a code page 1252 file name: not a Windows file name, not checked"
+else
+  cafe=$(printf 'Caf\351.vnt')
+  cp examples/BigTanks.vnt "$cafe"
+  run_tool --format csv "$cafe" examples/OldFormat.vnt > names.out 2>/dev/null
+  {
+    echo "file,category,object,setting,new,relation,old"
+    run_tool --format csv examples/BigTanks.vnt 2>/dev/null | tail -n +2 | sed 's|^|Café.vnt,|'
+    run_tool --format csv examples/OldFormat.vnt 2>/dev/null | tail -n +2 | sed 's|^|examples/OldFormat.vnt,|'
+  } > want.names
+  same names.out want.names "a code page 1252 file name in CSV"
+  run_tool --format json "$cafe" examples/Defaults.vnt > names.out 2>/dev/null
+  {
+    printf '[\n'
+    run_tool --format json examples/BigTanks.vnt 2>/dev/null | head -c -1 |
+      sed 's|"file": "examples/BigTanks.vnt"|"file": "Café.vnt"|'
+    printf ',\n'
+    run_tool --format json examples/Defaults.vnt 2>/dev/null | head -c -1
+    printf '\n]\n'
+  } > want.names
+  same names.out want.names "a code page 1252 file name in JSON"
+fi
 
 leftovers=$(find . -name '.*.??????' -print)
 [ -n "$leftovers" ] && { echo "temporary files left behind: $leftovers" >&2; failed=1; }

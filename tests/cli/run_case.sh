@@ -15,6 +15,9 @@
 # see FIXTURES in the environment. Expected texts are FIXTURES/NAME.out and
 # FIXTURES/NAME.err (missing means empty), and FIXTURES/NAME.file for the
 # written FILE. A temporary file of an atomic write must never be left.
+#
+# KESTRUNE_LAUNCHER, when set, is the command that runs TOOL: wine64 for a
+# Windows build, whose outputs must match the same fixtures.
 set -u
 tool=$1 fixtures=$2 examples=$3 scratch=$4 name=$5 expected_status=$6
 shift 6
@@ -46,7 +49,8 @@ if [ -n "$prep" ]; then
   [ "$prep_status" = 0 ] || { echo "preparation failed: $prep" >&2; exit 2; }
 fi
 
-"$tool" "$@" >stdout.bin 2>stderr.bin <"$input"
+# shellcheck disable=SC2086 # the launcher may be a command with arguments
+${KESTRUNE_LAUNCHER:-} "$tool" "$@" >stdout.bin 2>stderr.bin <"$input"
 status=$?
 failed=0
 
