@@ -43,6 +43,9 @@ endif()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples
         FILES_MATCHING PATTERN "*.vnt")
 
+# Values reach CPack as written here: NSIS commands keep their quotes and
+# backslashes.
+set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_NAME "kestrune")
 set(CPACK_PACKAGE_VENDOR "Quenbury")
 set(CPACK_PACKAGE_CONTACT "Kestrune developers <kestrune@kestrune.org>")
@@ -70,7 +73,7 @@ if(WIN32)
   endif()
   if(TARGET kestrune)
     set(CPACK_PACKAGE_EXECUTABLES "kestrune" "Kestrune")
-    set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\\\kestrune.exe")
+    set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\kestrune.exe")
   endif()
   set(CPACK_NSIS_DEFINES "!include \"${PROJECT_SOURCE_DIR}/packaging/windows/FileAssociation.nsh\"")
   set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS [[
