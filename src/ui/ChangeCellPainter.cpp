@@ -1,6 +1,7 @@
 #include "ChangeCellPainter.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
 
@@ -39,7 +40,7 @@ QColor RelationColour(const ChangeGrid& grid, int row, const DisplayOptions& opt
 // at the column edge just as painting the row left to right does.
 void DrawCellText(QPainter& painter, const QRect& rect, const QString& text) {
     painter.setClipRect(rect, Qt::IntersectClip);
-    const QRect from(rect.left() + 3, rect.top() + 3, 1 << 16, 1 << 12);
+    const QRect from(rect.left() + CellTextInset, rect.top() + CellTextInset, 1 << 16, 1 << 12);
     painter.drawText(from, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
 }
 
@@ -67,62 +68,71 @@ QString ArrowFormText(std::string_view cell) {
     return text;
 }
 
+DrawnCellText ChangeCellText(int col, int row, const ChangeGrid& grid, const DisplayOptions& options) {
+    DrawnCellText drawn;
+    const std::string& cell = grid.cell(col, row);
+    if (cell.empty())
+        return drawn;
+    if (row == 0) {
+        drawn.font = TitleRowFont();
+        drawn.colour = ColourOf(options.titleRowColour);
+        drawn.text = CellText(grid, col, row);
+        return drawn;
+    }
+    drawn.font = WindowFont();
+    switch (col) {
+    case 0:
+        if (grid.rowKind(row) == RowKind::Category || grid.rowKind(row) == RowKind::Object) {
+            drawn.colour = ColourOf(options.headingColour);
+            drawn.font.setBold(true);
+            drawn.text = CellText(grid, col, row).mid(1);
+        } else {
+            drawn.colour =
+                options.titlesLikeRelation ? RelationColour(grid, row, options) : ColourOf(options.settingColour);
+            drawn.text = CellText(grid, col, row);
+        }
+        break;
+    case 1:
+        drawn.colour = ColourOf(options.newValueColour);
+        drawn.text = CellText(grid, col, row);
+        break;
+    case 2:
+        drawn.colour = RelationColour(grid, row, options);
+        if (options.verboseDescriptions) {
+            drawn.text = CellText(grid, col, row);
+        } else {
+            drawn.font = ArrowFont();
+            drawn.text = ArrowFormText(cell);
+        }
+        break;
+    default:
+        drawn.colour = ColourOf(options.oldValueColour);
+        drawn.text = CellText(grid, col, row);
+        break;
+    }
+    // Titles only shows the setting names and nothing of the values.
+    if (options.titlesOnly && col != 0)
+        drawn.text.clear();
+    return drawn;
+}
+
+int ChangeCellTextWidth(int col, int row, const ChangeGrid& grid, const DisplayOptions& options) {
+    const DrawnCellText drawn = ChangeCellText(col, row, grid, options);
+    if (drawn.text.isEmpty())
+        return 0;
+    return CellTextInset + QFontMetrics(drawn.font).horizontalAdvance(drawn.text) + CellTextInset;
+}
+
 void DrawChangeCell(QPainter& painter, const QRect& rect, int col, int row, const ChangeGrid& grid,
                     const DisplayOptions& options, const QPalette& palette) {
     painter.save();
     painter.fillRect(rect, row == 0 ? palette.color(QPalette::Button) : palette.color(QPalette::Base));
 
-    const std::string& cell = grid.cell(col, row);
-    if (cell.empty()) {
-        painter.restore();
-        return;
-    }
-
-    if (row == 0) {
-        painter.setFont(TitleRowFont());
-        painter.setPen(ColourOf(options.titleRowColour));
-        DrawCellText(painter, rect, CellText(grid, col, row));
-        painter.restore();
-        return;
-    }
-
-    QFont font = WindowFont();
-    QColor colour;
-    QString text;
-    switch (col) {
-    case 0:
-        if (grid.rowKind(row) == RowKind::Category || grid.rowKind(row) == RowKind::Object) {
-            colour = ColourOf(options.headingColour);
-            font.setBold(true);
-            text = CellText(grid, col, row).mid(1);
-        } else {
-            colour = options.titlesLikeRelation ? RelationColour(grid, row, options) : ColourOf(options.settingColour);
-            text = CellText(grid, col, row);
-        }
-        break;
-    case 1:
-        colour = ColourOf(options.newValueColour);
-        text = CellText(grid, col, row);
-        break;
-    case 2:
-        colour = RelationColour(grid, row, options);
-        if (options.verboseDescriptions) {
-            text = CellText(grid, col, row);
-        } else {
-            font = ArrowFont();
-            text = ArrowFormText(cell);
-        }
-        break;
-    default:
-        colour = ColourOf(options.oldValueColour);
-        text = CellText(grid, col, row);
-        break;
-    }
-
-    if (!options.titlesOnly || col == 0) {
-        painter.setFont(font);
-        painter.setPen(colour);
-        DrawCellText(painter, rect, text);
+    const DrawnCellText drawn = ChangeCellText(col, row, grid, options);
+    if (!drawn.text.isEmpty()) {
+        painter.setFont(drawn.font);
+        painter.setPen(drawn.colour);
+        DrawCellText(painter, rect, drawn.text);
     }
     painter.restore();
 }

@@ -3,6 +3,8 @@
 // and font rule lives in DrawChangeCell alone.
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QRect>
 #include <QString>
 
@@ -26,6 +28,22 @@ inline constexpr char16_t UpDownArrowGlyph = 0x21F3;
 // A relation cell as drawn in arrow form: the three relation bytes become
 // the arrows, every other byte its code page 1252 character.
 QString ArrowFormText(std::string_view cell);
+
+// Text starts this many pixels in from a cell's top-left corner.
+inline constexpr int CellTextInset = 3;
+
+// What DrawChangeCell writes in a cell; an empty text when it writes none
+// (an empty cell, or a value column while only titles are displayed).
+struct DrawnCellText {
+    QString text;
+    QFont font;
+    QColor colour;
+};
+DrawnCellText ChangeCellText(int col, int row, const ChangeGrid& grid, const DisplayOptions& options);
+
+// The width a cell needs to show its text whole, with the inset on both
+// sides; 0 for a cell that shows no text.
+int ChangeCellTextWidth(int col, int row, const ChangeGrid& grid, const DisplayOptions& options);
 
 // Paints the cell at (col, row) of `grid` into `rect`; row 0 is the title
 // row. The painter's state is left as it was.

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
@@ -41,6 +42,7 @@
 #include "TitleRowHeader.h"
 #include "UnreadKeysDialog.h"
 #include "WindowFont.h"
+#include "WindowPlacement.h"
 #include "files/SettingsFile.h"
 #include "report/GenerateChanges.h"
 #include "report/ReportSubject.h"
@@ -272,7 +274,14 @@ void MainWindow::buildWindow() {
 
     // The client area (below the menu bar) is 582 x 256.
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    // The place of the last run, when it is still on a screen.
+    RestoreWindowPlacement(*this);
+    startPlacement_ = WindowPlacementText(CurrentWindowPlacement(*this));
     placeButtons();
+    connect(titleRow_, &QHeaderView::sectionResized, this, [this] {
+        if (!sizingColumns_)
+            columnsSized_ = true;
+    });
 }
 
 QAction* MainWindow::addAction(QMenu* menu, const char* name, const QString& caption, const QString& hint) {
@@ -406,6 +415,13 @@ void MainWindow::start(const QStringList& arguments) {
     grid_.writeTitles();
     options_ = LoadDisplayOptions();
     showOptionsInMenus();
+    if (const std::optional<QList<int>> widths = LoadColumnWidths(GridColumnCount)) {
+        sizingColumns_ = true;
+        for (int col = 0; col < GridColumnCount; ++col)
+            changesView_->setColumnWidth(col, widths->at(col));
+        sizingColumns_ = false;
+        columnsSized_ = true;
+    }
     // No widget of the window carries a tool tip: hints go to the status bar
     // only. The buttons are QPushButtons, raised by nature.
     SetDefaultSettings(settings_);
@@ -446,6 +462,22 @@ void MainWindow::showEvent(QShowEvent* event) {
         shown_ = true;
         firstShow();
     }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    savePlacement();
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::savePlacement() {
+    if (WindowPlacementText(CurrentWindowPlacement(*this)) != startPlacement_)
+        SaveWindowPlacement(*this);
+    if (!columnsSized_)
+        return;
+    QList<int> widths;
+    for (int col = 0; col < GridColumnCount; ++col)
+        widths << changesView_->columnWidth(col);
+    SaveColumnWidths(widths);
 }
 
 void MainWindow::firstShow() {
@@ -658,8 +690,11 @@ void MainWindow::fitLastColumn() {
     // The width inside the panel's bevels that the grid's cells can use.
     const int available = changesView_->maximumViewportSize().width();
     const int used = changesView_->columnWidth(0) + changesView_->columnWidth(1) + changesView_->columnWidth(2);
-    if (available - used >= 1)
+    if (available - used >= 1) {
+        sizingColumns_ = true;
         changesView_->setColumnWidth(3, available - used);
+        sizingColumns_ = false;
+    }
 }
 
 void MainWindow::showHint(const QString& hint) {
@@ -707,10 +742,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::setColumnWidths(bool verbose) {
+    sizingColumns_ = true;
     changesView_->setColumnWidth(0, 140);
     changesView_->setColumnWidth(1, 109);
     changesView_->setColumnWidth(2, verbose ? 100 : 64);
     changesView_->setColumnWidth(3, 109);
+    sizingColumns_ = false;
 }
 
 void MainWindow::repaintGrid() {

@@ -120,6 +120,7 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -137,6 +138,9 @@ private:
     void placeButtons();
     void fitLastColumn();
     void setColumnWidths(bool verbose);
+    // Keeps the window's place and, once the user has sized a column, the
+    // column widths in the options store.
+    void savePlacement();
     QPushButton* buttonWithAccessKey(const QKeySequence& key) const;
     void chooseColour(ColourValue& option, const QString& valueName);
     // Stores one option at once; a failed write is not reported.
@@ -173,6 +177,13 @@ private:
     QString versionText_;
     QString lastExportName_;
     bool shown_ = false;
+    // Set while the program itself sizes the columns, so only the user's
+    // own sizing (dragging or fitting a divider) marks them for keeping.
+    bool sizingColumns_ = false;
+    bool columnsSized_ = false;
+    // The place the window started with; an unchanged place is not written,
+    // so a run that never moves the window leaves the store as it was.
+    QString startPlacement_;
 
     QFrame* changesPanel_ = nullptr;
     QTableView* changesView_ = nullptr;

@@ -25,4 +25,8 @@ void TitleRowHeader::paintSection(QPainter* painter, const QRect& rect, int logi
     painter->restore();
 }
 
+QSize TitleRowHeader::sectionSizeFromContents(int logicalIndex) const {
+    return {ChangeCellTextWidth(logicalIndex, 0, grid_, options_), height()};
+}
+
 } // namespace kestrune

@@ -17,6 +17,9 @@ public:
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    // The width the title needs as the painter draws it, so a double click
+    // on a divider fits the column to the title too.
+    QSize sectionSizeFromContents(int logicalIndex) const override;
 
 private:
     const ChangeGrid& grid_;

@@ -419,7 +419,7 @@ private slots:
         QVERIFY(widest(both, 2) > widest(both, 1));
     }
 
-    void selectionAndFocusDoNotShow() {
+    void selectionDoesNotShow() {
         ChangeGrid grid;
         FillRows(grid, true);
         DisplayOptions options;
@@ -437,7 +437,8 @@ private slots:
             return image;
         };
         const QImage plain = paint(QStyle::State_Enabled);
-        QCOMPARE(paint(QStyle::State_Enabled | QStyle::State_Selected | QStyle::State_HasFocus), plain);
+        // The focus mark of the current cell is checked in tst_windowplacement.
+        QCOMPARE(paint(QStyle::State_Enabled | QStyle::State_Selected), plain);
         QVERIFY(InkIn(plain, plain.rect(), QPalette().color(QPalette::Base).rgb()).count > 0);
     }
 
