@@ -143,6 +143,7 @@ AboutDialog::AboutDialog(QWidget* parent, const QString& versionText, const QStr
     okButton_->setIconSize(QSize(18, 18));
     okButton_->setAutoDefault(false);
     connect(okButton_, &QPushButton::clicked, this, &AboutDialog::startClosing);
+    okButton_->installEventFilter(this);
 
     closingTimer_ = new QTimer(this);
     closingTimer_->setInterval(1);
@@ -165,6 +166,14 @@ void AboutDialog::startClosing()
 {
     if (!closingTimer_->isActive())
         closingTimer_->start();
+}
+
+bool AboutDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == okButton_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space)
+        return true;
+    return QDialog::eventFilter(watched, event);
 }
 
 void AboutDialog::keyPressEvent(QKeyEvent* event)

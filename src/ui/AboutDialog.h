@@ -42,6 +42,8 @@ public slots:
     void startClosing();
 
 protected:
+    // Keeps Space from pressing the OK button: only Enter and a click close.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWidget>
 
 #include <utility>
 
@@ -42,6 +43,13 @@ QString MessageText(std::string_view text) {
     return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QWidget* MessageParent(QWidget* window) {
+    // Until the window is on screen a box centred on it would stand where
+    // the window has not yet appeared, so start-up messages go to the
+    // middle of the screen; later ones are centred on the window.
+    return window != nullptr && window->isVisible() ? window : nullptr;
+}
+
 WindowMessages::WindowMessages(QWidget* parent, QString caption, MessageBoxHook hook)
     : parent_(parent), caption_(std::move(caption)), hook_(std::move(hook)) {}
 
@@ -51,7 +59,7 @@ void WindowMessages::show(MessageBoxRequest::Kind kind, const QString& text, int
     request.caption = caption_;
     request.text = text;
     request.helpTopic = helpTopic;
-    hook_(parent_, request);
+    hook_(MessageParent(parent_), request);
 }
 
 void WindowMessages::plain(std::string_view text) { show(MessageBoxRequest::Kind::Plain, MessageText(text), 0); }

@@ -33,6 +33,10 @@ void ShowMessageBox(QWidget* parent, const MessageBoxRequest& request);
 // paths in them are the file system's bytes).
 QString MessageText(std::string_view text);
 
+// The parent a message box of `window` gets: none (the box is centred on
+// the screen) while the window is not shown yet, the window afterwards.
+QWidget* MessageParent(QWidget* window);
+
 class WindowMessages : public MessageSink {
 public:
     WindowMessages(QWidget* parent, QString caption, MessageBoxHook hook);

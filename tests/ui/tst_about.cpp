@@ -76,6 +76,8 @@ private slots:
     void okRunsThirtyFourStepsThenCloses();
     void keysStartTheCloseOnlyOnEnter_data();
     void keysStartTheCloseOnlyOnEnter();
+    void spaceInTheAboutWindowDoesNothing_data();
+    void spaceInTheAboutWindowDoesNothing();
     void otherCloseRequestsCloseAtOnce();
     void eachShowingIsANewWindow();
     void modalShowingReturnsAfterTheEffect();
@@ -312,6 +314,33 @@ void TestAbout::keysStartTheCloseOnlyOnEnter()
     QVERIFY(!about->closing());
     QCOMPARE(steps.count(), 0);
     QCOMPARE(about->mask(), FullCircle());
+    delete about.data();
+}
+
+void TestAbout::spaceInTheAboutWindowDoesNothing_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("the window") << QString();
+    QTest::newRow("the OK button") << QStringLiteral("okButton");
+}
+
+void TestAbout::spaceInTheAboutWindowDoesNothing()
+{
+    QFETCH(QString, target);
+    QPointer<AboutDialog> about = new AboutDialog(nullptr, "1.3.0.1", clip_);
+    about->show();
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    QWidget* receiver = target.isEmpty() ? static_cast<QWidget*>(about.data())
+                                         : Child<QPushButton>(about, target.toLatin1().constData());
+    QVERIFY(receiver);
+    QSignalSpy clicks(Child<QPushButton>(about, "okButton"), &QPushButton::clicked);
+    QTest::keyClick(receiver, Qt::Key_Space);
+    QCOMPARE(clicks.count(), 0);
+    QVERIFY(!about->closing());
+    QVERIFY(about->isVisible());
+    // The click still closes.
+    QTest::mouseClick(Child<QPushButton>(about, "okButton"), Qt::LeftButton);
+    QVERIFY(about->closing());
     delete about.data();
 }
 

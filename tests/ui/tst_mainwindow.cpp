@@ -687,6 +687,33 @@ private slots:
         menu->hide();
     }
 
+    void theFirstHighlightedMenuItemShowsItsHintAtOnce_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("firstItem");
+        QTest::newRow("File") << int(Qt::Key_F) << QStringLiteral("fileMenu") << QStringLiteral("openAction");
+        QTest::newRow("Compare Options") << int(Qt::Key_C) << QStringLiteral("compareMenu")
+                                         << QStringLiteral("compareDefaultsAction");
+    }
+    void theFirstHighlightedMenuItemShowsItsHintAtOnce() {
+        QFETCH(int, key);
+        QFETCH(QString, menu);
+        QFETCH(QString, firstItem);
+        DialogLog log;
+        MainWindow window({}, RecordingHooks(log));
+        showWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* status = Find<QStatusBar>(window, "statusBar");
+        auto* item = Find<QAction>(window, firstItem.toLatin1().constData());
+        QVERIFY(!item->statusTip().isEmpty());
+        status->showMessage(QStringLiteral("stale"));
+        QTest::keyClick(&window, static_cast<Qt::Key>(key), Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(), Find<QMenu>(window, menu.toLatin1().constData()));
+        QCOMPARE(Find<QMenu>(window, menu.toLatin1().constData())->activeAction(), item);
+        QCOMPARE(status->currentMessage(), item->statusTip());
+        QApplication::activePopupWidget()->close();
+    }
+
     void buttonHintShowsInStatusBarOnly() {
         DialogLog log;
         MainWindow window({}, RecordingHooks(log));
