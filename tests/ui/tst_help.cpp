@@ -85,7 +85,9 @@ void TestHelp::contentsCoverEveryCommand()
     for (const char* command : {"File > Open...", "Compare", "Export", "Print Report", "Landscape",
                                 "Display Options", "Verbose Descriptions", "Only Display Titles of Changed Settings",
                                 "Title Same Colour as Relation", "Colours", "kestrune-report", "--format",
-                                "About..."})
+                                "About...", "Compare Against File", "Ctrl+O", "F5", "Ctrl+E", "Ctrl+P",
+                                "drag files onto the window", "last eight files", "Clear",
+                                "remembers the window's size", "double-click a divider"})
         QVERIFY2(text.contains(QString::fromUtf8(command)), command);
 }
 
