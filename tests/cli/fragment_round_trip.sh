@@ -8,6 +8,10 @@
 #   fragment_round_trip.sh TOOL EXAMPLES RULES SCRATCH
 set -u
 tool=$1 examples=$2 rules=$3 dir=$4
+# KESTRUNE_LAUNCHER, when set, is the command that runs TOOL (wine64 for a
+# Windows build).
+# shellcheck disable=SC2086 # the launcher may be a command with arguments
+run_tool() { ${KESTRUNE_LAUNCHER:-} "$tool" "$@"; }
 rm -rf "$dir"
 mkdir -p "$dir" || exit 2
 cd "$dir" || exit 2
@@ -24,15 +28,15 @@ same() { # actual expected what
 count=0
 for file in "$examples"/*.vnt; do
   name=$(basename "$file" .vnt)
-  "$tool" --format ini "$file" > "$name.ini" 2>/dev/null
+  run_tool --format ini "$file" > "$name.ini" 2>/dev/null
   status=$?
   if [ "$status" -gt 1 ]; then
     echo "$name: --format ini exit status $status" >&2
     failed=1
   fi
-  "$tool" --format csv "$file" > want.csv 2>/dev/null
+  run_tool --format csv "$file" > want.csv 2>/dev/null
   want_status=$?
-  "$tool" --format csv "$name.ini" > got.csv 2>/dev/null
+  run_tool --format csv "$name.ini" > got.csv 2>/dev/null
   got_status=$?
   [ "$got_status" = "$want_status" ] || { echo "$name: exit status $got_status, expected $want_status" >&2; failed=1; }
   same got.csv want.csv "$name"
@@ -44,10 +48,10 @@ for file in "$examples"/*.vnt; do
 done
 [ "$count" -ge 4 ] || { echo "only $count examples found in $examples" >&2; failed=1; }
 
-"$tool" --format ini --over "$rules/rules.ini" "$rules/ants.ini" > ants-fragment.ini 2>/dev/null
+run_tool --format ini --over "$rules/rules.ini" "$rules/ants.ini" > ants-fragment.ini 2>/dev/null
 [ $? = 1 ] || { echo "rules.ini and ants.ini: --format ini found no differences" >&2; failed=1; }
-"$tool" --format csv --over "$rules/rules.ini" "$rules/ants.ini" > want.csv 2>/dev/null
-"$tool" --format csv ants-fragment.ini > got.csv 2>/dev/null
+run_tool --format csv --over "$rules/rules.ini" "$rules/ants.ini" > want.csv 2>/dev/null
+run_tool --format csv ants-fragment.ini > got.csv 2>/dev/null
 [ "$(wc -l < want.csv)" -gt 1 ] || { echo "rules.ini and ants.ini: no rows" >&2; failed=1; }
 same got.csv want.csv "rules.ini and ants.ini"
 exit $failed
