@@ -325,10 +325,7 @@ void AppendTextReport(std::string& out, std::vector<std::string>& lines, const C
     lines.clear();
     BuildReportLines(lines, grid, current.name, CompareMode::Defaults, current.description());
     if (against && !lines.empty()) {
-        std::string& first = lines.front();
-        first.assign("Changes made from ");
-        first.append(ExtractFileName(against->name)).append(" for ");
-        first.append(ExtractFileName(current.name)).append(" are :");
+        lines.front() = AgainstHeaderLine(against->name, current.name);
     }
     for (const std::string& line : lines) out.append(line).append("\r\n");
 }

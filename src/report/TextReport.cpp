@@ -83,4 +83,10 @@ void BuildReportLines(std::vector<std::string>& lines, const ChangeGrid& grid, s
     lines.push_back(Joined("Get it from ", DownloadLocation));
 }
 
+std::string AgainstHeaderLine(std::string_view oldPath, std::string_view newPath) {
+    std::string line = Joined("Changes made from ", ExtractFileName(oldPath), " for ");
+    line.append(ExtractFileName(newPath)).append(" are :");
+    return line;
+}
+
 } // namespace kestrune

@@ -21,4 +21,9 @@ void BuildReportLines(std::vector<std::string>& lines, const ChangeGrid& grid, s
                     CompareMode mode, std::string_view fileDescription,
                     std::string_view applicationTitle = ApplicationTitle);
 
+// The first line of a report that compares `newPath` with the older file
+// `oldPath` instead of the defaults: "Changes made from OLD for NEW are :",
+// with the name part of each path as its bytes stand.
+std::string AgainstHeaderLine(std::string_view oldPath, std::string_view newPath);
+
 } // namespace kestrune

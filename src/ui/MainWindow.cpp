@@ -637,11 +637,7 @@ std::vector<std::string> MainWindow::reportLines() const {
     BuildReportLines(lines, grid_, fileName_, compareMode(), settings_.FileDescription.view());
     if (!basePath_.isEmpty() && !lines.empty()) {
         // The header kestrune-report --against writes.
-        const std::string base = QFile::encodeName(basePath_).toStdString();
-        ReportSubject subject;
-        subject.fileName = fileName_;
-        subject.againstName = base;
-        lines.front() = ReportTitle(subject) + " are :";
+        lines.front() = AgainstHeaderLine(QFile::encodeName(basePath_).toStdString(), fileName_);
     }
     return lines;
 }
