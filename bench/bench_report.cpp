@@ -47,8 +47,8 @@ class AllocationCounter {
 public:
     explicit AllocationCounter(benchmark::State& state) : state_(state), start_(allocations.load()) {}
     ~AllocationCounter() {
-        state_.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(allocations.load() - start_),
-                                                            benchmark::Counter::kAvgIterations);
+        state_.counters["allocs/iter"] =
+            benchmark::Counter(static_cast<double>(allocations.load() - start_), benchmark::Counter::kAvgIterations);
     }
 
 private:

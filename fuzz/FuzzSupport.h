@@ -72,7 +72,9 @@ public:
                                    grid);
                 break;
             }
-            case 1: AddObjectHeading(text(), grid); break;
+            case 1:
+                AddObjectHeading(text(), grid);
+                break;
             case 2: {
                 const std::string label(text());
                 const std::string newValue(text());

@@ -31,7 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     grid.writeTitles();
     fuzzing::CountingMessages messages;
     const unsigned choice = size > 0 ? data[0] : 0;
-    if (choice & 2) GenerateChanges(current, defaults, grid, (choice & 1) != 0, &messages);
-    else GenerateChanges(defaults, current, grid, (choice & 1) != 0, &messages);
+    if (choice & 2)
+        GenerateChanges(current, defaults, grid, (choice & 1) != 0, &messages);
+    else
+        GenerateChanges(defaults, current, grid, (choice & 1) != 0, &messages);
     return 0;
 }

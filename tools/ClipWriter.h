@@ -24,66 +24,52 @@ struct ClipSpec {
     std::int32_t height = 0; // stored as given: positive means bottom-up rows
     std::uint16_t bitCount = 8;
     std::uint32_t compression = CompressionRgb;
-    std::vector<Rgb> palette;             // 8-bit clips only
+    std::vector<Rgb> palette; // 8-bit clips only
     std::uint32_t microSecPerFrame = 66667;
-    std::vector<Bytes> frames;            // encoded frame data, one chunk each
+    std::vector<Bytes> frames; // encoded frame data, one chunk each
     bool writeIndex = true;
 };
 
-inline void Put16(Bytes& out, std::uint32_t v)
-{
+inline void Put16(Bytes& out, std::uint32_t v) {
     out.push_back(static_cast<std::uint8_t>(v));
     out.push_back(static_cast<std::uint8_t>(v >> 8));
 }
 
-inline void Put32(Bytes& out, std::uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+inline void Put32(Bytes& out, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 
-inline void PutFourCC(Bytes& out, std::string_view id)
-{
-    for (std::size_t i = 0; i < 4; ++i)
-        out.push_back(static_cast<std::uint8_t>(i < id.size() ? id[i] : ' '));
+inline void PutFourCC(Bytes& out, std::string_view id) {
+    for (std::size_t i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(i < id.size() ? id[i] : ' '));
 }
 
-inline void Patch32(Bytes& out, std::size_t at, std::uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        out[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+inline void Patch32(Bytes& out, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
 // Opens a chunk (or a LIST/RIFF with its type) and returns where its size goes.
-inline std::size_t BeginChunk(Bytes& out, std::string_view id, std::string_view listType = {})
-{
+inline std::size_t BeginChunk(Bytes& out, std::string_view id, std::string_view listType = {}) {
     PutFourCC(out, id);
     const std::size_t sizeAt = out.size();
     Put32(out, 0);
-    if (!listType.empty())
-        PutFourCC(out, listType);
+    if (!listType.empty()) PutFourCC(out, listType);
     return sizeAt;
 }
 
-inline void EndChunk(Bytes& out, std::size_t sizeAt)
-{
+inline void EndChunk(Bytes& out, std::size_t sizeAt) {
     Patch32(out, sizeAt, static_cast<std::uint32_t>(out.size() - sizeAt - 4));
-    if (out.size() % 2 != 0)
-        out.push_back(0);
+    if (out.size() % 2 != 0) out.push_back(0);
 }
 
-inline std::uint32_t RowStride(std::int32_t width, std::uint16_t bitCount)
-{
+inline std::uint32_t RowStride(std::int32_t width, std::uint16_t bitCount) {
     return ((static_cast<std::uint32_t>(width) * bitCount + 31) / 32) * 4;
 }
 
-inline Bytes WriteAvi(const ClipSpec& layout)
-{
+inline Bytes WriteAvi(const ClipSpec& layout) {
     const bool palettised = layout.bitCount == 8;
     const std::uint32_t absHeight = static_cast<std::uint32_t>(layout.height < 0 ? -layout.height : layout.height);
     std::uint32_t largest = 0;
-    for (const Bytes& f : layout.frames)
-        largest = std::max(largest, static_cast<std::uint32_t>(f.size()));
+    for (const Bytes& f : layout.frames) largest = std::max(largest, static_cast<std::uint32_t>(f.size()));
 
     Bytes out;
     const std::size_t riff = BeginChunk(out, "RIFF", "AVI ");
@@ -91,17 +77,16 @@ inline Bytes WriteAvi(const ClipSpec& layout)
 
     const std::size_t avih = BeginChunk(out, "avih");
     Put32(out, layout.microSecPerFrame);
-    Put32(out, 0);                       // max bytes per second
-    Put32(out, 0);                       // padding granularity
+    Put32(out, 0);                              // max bytes per second
+    Put32(out, 0);                              // padding granularity
     Put32(out, layout.writeIndex ? 0x10u : 0u); // has index
     Put32(out, static_cast<std::uint32_t>(layout.frames.size()));
-    Put32(out, 0);                       // initial frames
-    Put32(out, 1);                       // streams
+    Put32(out, 0); // initial frames
+    Put32(out, 1); // streams
     Put32(out, largest);
     Put32(out, static_cast<std::uint32_t>(layout.width));
     Put32(out, absHeight);
-    for (int i = 0; i < 4; ++i)
-        Put32(out, 0);
+    for (int i = 0; i < 4; ++i) Put32(out, 0);
     EndChunk(out, avih);
 
     const std::size_t strl = BeginChunk(out, "LIST", "strl");
@@ -115,13 +100,13 @@ inline Bytes WriteAvi(const ClipSpec& layout)
     Put16(out, 0);                       // priority
     Put16(out, 0);                       // language
     Put32(out, 0);                       // initial frames
-    Put32(out, layout.microSecPerFrame);   // scale
+    Put32(out, layout.microSecPerFrame); // scale
     Put32(out, 1000000);                 // rate: frames per second = rate / scale
     Put32(out, 0);                       // start
     Put32(out, static_cast<std::uint32_t>(layout.frames.size()));
     Put32(out, largest);
-    Put32(out, 0xFFFFFFFFu);             // quality
-    Put32(out, 0);                       // sample size
+    Put32(out, 0xFFFFFFFFu); // quality
+    Put32(out, 0);           // sample size
     Put16(out, 0);
     Put16(out, 0);
     Put16(out, static_cast<std::uint32_t>(layout.width));
@@ -181,16 +166,18 @@ inline Bytes WriteAvi(const ClipSpec& layout)
 // Uncompressed frame data from pixels given top row first: 8-bit indexes,
 // or 24-bit as R, G, B triples. Rows are written bottom-up unless topDown.
 inline Bytes EncodeUncompressed(const Bytes& pixels, std::int32_t width, std::int32_t height, std::uint16_t bitCount,
-                                bool topDown = false)
-{
+                                bool topDown = false) {
     const std::uint32_t stride = RowStride(width, bitCount);
     const std::size_t bytesPerPixel = bitCount / 8;
     Bytes out(stride * static_cast<std::uint32_t>(height), 0);
     for (std::int32_t y = 0; y < height; ++y) {
         const std::int32_t row = topDown ? y : height - 1 - y;
         for (std::int32_t x = 0; x < width; ++x) {
-            const std::size_t src = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * bytesPerPixel;
-            const std::size_t dst = static_cast<std::size_t>(row) * stride + static_cast<std::size_t>(x) * bytesPerPixel;
+            const std::size_t src =
+                (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) *
+                bytesPerPixel;
+            const std::size_t dst =
+                static_cast<std::size_t>(row) * stride + static_cast<std::size_t>(x) * bytesPerPixel;
             if (bytesPerPixel == 1) {
                 out[dst] = pixels[src];
             } else {
@@ -204,16 +191,14 @@ inline Bytes EncodeUncompressed(const Bytes& pixels, std::int32_t width, std::in
 }
 
 // A complete RLE8 key frame from 8-bit indexes given top row first.
-inline Bytes EncodeRle8(const Bytes& pixels, std::int32_t width, std::int32_t height)
-{
+inline Bytes EncodeRle8(const Bytes& pixels, std::int32_t width, std::int32_t height) {
     Bytes out;
     for (std::int32_t y = height - 1; y >= 0; --y) {
         const std::uint8_t* row = pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
         std::int32_t x = 0;
         while (x < width) {
             std::int32_t run = 1;
-            while (x + run < width && run < 255 && row[x + run] == row[x])
-                ++run;
+            while (x + run < width && run < 255 && row[x + run] == row[x]) ++run;
             if (run >= 3 || x + run >= width) {
                 out.push_back(static_cast<std::uint8_t>(run));
                 out.push_back(row[x]);
@@ -223,8 +208,7 @@ inline Bytes EncodeRle8(const Bytes& pixels, std::int32_t width, std::int32_t he
             // Gather differing bytes until a run of three begins.
             std::int32_t n = 0;
             while (x + n < width && n < 255) {
-                if (x + n + 2 < width && row[x + n] == row[x + n + 1] && row[x + n] == row[x + n + 2])
-                    break;
+                if (x + n + 2 < width && row[x + n] == row[x + n + 1] && row[x + n] == row[x + n + 2]) break;
                 ++n;
             }
             if (n < 3) {
@@ -236,8 +220,7 @@ inline Bytes EncodeRle8(const Bytes& pixels, std::int32_t width, std::int32_t he
                 out.push_back(0);
                 out.push_back(static_cast<std::uint8_t>(n));
                 out.insert(out.end(), row + x, row + x + n);
-                if (n % 2 != 0)
-                    out.push_back(0);
+                if (n % 2 != 0) out.push_back(0);
             }
             x += n;
         }
@@ -258,8 +241,7 @@ inline constexpr std::int32_t VantorClipWidth = 89;
 inline constexpr std::int32_t VantorClipHeight = 57;
 inline constexpr int VantorClipFrames = 29;
 
-inline Bytes MakeVantorClip()
-{
+inline Bytes MakeVantorClip() {
     constexpr double Pi = 3.14159265358979323846;
     const Rgb background{0xEF, 0xEF, 0xEF};
     // Four inks, each with a 16-step ramp from the background for smooth edges.

@@ -104,17 +104,28 @@ Picture ReadSvg(const std::string& text) {
                 }
                 continue; // xmlns, width, height: the size comes from the command line
             }
-            if (key == "fill") shape.fill = Paint(value);
-            else if (key == "stroke") shape.stroke = Paint(value);
-            else if (key == "stroke-width") shape.strokeWidth = Number(value, key);
-            else if (shape.kind == Shape::Kind::Circle && key == "cx") shape.cx = Number(value, key);
-            else if (shape.kind == Shape::Kind::Circle && key == "cy") shape.cy = Number(value, key);
-            else if (shape.kind == Shape::Kind::Circle && key == "r") shape.r = Number(value, key);
-            else if (shape.kind == Shape::Kind::Rect && key == "x") shape.x = Number(value, key);
-            else if (shape.kind == Shape::Kind::Rect && key == "y") shape.y = Number(value, key);
-            else if (shape.kind == Shape::Kind::Rect && key == "width") shape.width = Number(value, key);
-            else if (shape.kind == Shape::Kind::Rect && key == "height") shape.height = Number(value, key);
-            else Fail("attribute " + key + " of <" + name + "> is not drawn by this tool");
+            if (key == "fill")
+                shape.fill = Paint(value);
+            else if (key == "stroke")
+                shape.stroke = Paint(value);
+            else if (key == "stroke-width")
+                shape.strokeWidth = Number(value, key);
+            else if (shape.kind == Shape::Kind::Circle && key == "cx")
+                shape.cx = Number(value, key);
+            else if (shape.kind == Shape::Kind::Circle && key == "cy")
+                shape.cy = Number(value, key);
+            else if (shape.kind == Shape::Kind::Circle && key == "r")
+                shape.r = Number(value, key);
+            else if (shape.kind == Shape::Kind::Rect && key == "x")
+                shape.x = Number(value, key);
+            else if (shape.kind == Shape::Kind::Rect && key == "y")
+                shape.y = Number(value, key);
+            else if (shape.kind == Shape::Kind::Rect && key == "width")
+                shape.width = Number(value, key);
+            else if (shape.kind == Shape::Kind::Rect && key == "height")
+                shape.height = Number(value, key);
+            else
+                Fail("attribute " + key + " of <" + name + "> is not drawn by this tool");
         }
         if (isShape) picture.shapes.push_back(shape);
     }
@@ -132,10 +143,10 @@ std::optional<Colour> ColourAt(const Picture& picture, double x, double y) {
             if (s->fill && d <= s->r) return s->fill;
         } else {
             const bool inside = x >= s->x && x <= s->x + s->width && y >= s->y && y <= s->y + s->height;
-            const bool inOuter = x >= s->x - half && x <= s->x + s->width + half && y >= s->y - half &&
-                                 y <= s->y + s->height + half;
-            const bool inInner = x > s->x + half && x < s->x + s->width - half && y > s->y + half &&
-                                 y < s->y + s->height - half;
+            const bool inOuter =
+                x >= s->x - half && x <= s->x + s->width + half && y >= s->y - half && y <= s->y + s->height + half;
+            const bool inInner =
+                x > s->x + half && x < s->x + s->width - half && y > s->y + half && y < s->y + s->height - half;
             if (s->stroke && inOuter && !inInner) return s->stroke;
             if (s->fill && inside) return s->fill;
         }

@@ -35,8 +35,7 @@ public:
 
     static double SinceLaunchMs() {
         const char* launch = std::getenv("KESTRUNE_LAUNCH_NS");
-        if (!launch)
-            return -1;
+        if (!launch) return -1;
         timespec now{};
         clock_gettime(CLOCK_REALTIME, &now);
         const long double nowNs = static_cast<long double>(now.tv_sec) * 1e9L + now.tv_nsec;

@@ -13,8 +13,7 @@ int main(int argc, char* argv[]) {
     const QStringList arguments = QApplication::arguments().mid(1);
     kestrune::MainWindow window(arguments);
     auto* grid = window.findChild<QAbstractItemView*>(QStringLiteral("changesView"));
-    if (!grid)
-        return 3;
+    if (!grid) return 3;
     FirstPaintProbe probe(grid->viewport(), [&window] { return window.changeGrid().rowCount() > 2; });
     window.show();
     return QApplication::exec();

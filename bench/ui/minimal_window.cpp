@@ -14,8 +14,7 @@ int main(int argc, char* argv[]) {
     QStandardItemModel model(4, 4);
     model.setHorizontalHeaderLabels({"Setting", "New Value", "Relation", "Old Value"});
     for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c)
-            model.setItem(r, c, new QStandardItem(QStringLiteral("cell %1.%2").arg(r).arg(c)));
+        for (int c = 0; c < 4; ++c) model.setItem(r, c, new QStandardItem(QStringLiteral("cell %1.%2").arg(r).arg(c)));
     auto* view = new QTableView(&window);
     view->setModel(&model);
     window.setCentralWidget(view);

@@ -81,9 +81,7 @@ std::uint64_t Mix(std::uint64_t x) {
 
 } // namespace
 
-std::string ErrorText(int error) {
-    return std::strerror(error);
-}
+std::string ErrorText(int error) { return std::strerror(error); }
 
 int StandardOutput() {
 #ifdef _WIN32
@@ -200,8 +198,8 @@ int CreateUniqueFile(NativeString& name, const NativeString* like) {
         int mode = _S_IREAD | _S_IWRITE;
         struct _stat64 old {};
         if (like && _wstat64(like->c_str(), &old) == 0 && !(old.st_mode & _S_IWRITE)) mode = _S_IREAD;
-        const errno_t error = _wsopen_s(&fd, name.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY | _O_NOINHERIT,
-                                        _SH_DENYNO, mode);
+        const errno_t error =
+            _wsopen_s(&fd, name.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY | _O_NOINHERIT, _SH_DENYNO, mode);
         if (error == 0) return fd;
         if (error != EEXIST) {
             errno = error;
@@ -294,9 +292,15 @@ bool MoveOver(const NativeString& from, const NativeString& to) {
     if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
     switch (GetLastError()) {
     case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND: errno = ENOENT; break;
-    case ERROR_DISK_FULL: errno = ENOSPC; break;
-    default: errno = EACCES; break;
+    case ERROR_PATH_NOT_FOUND:
+        errno = ENOENT;
+        break;
+    case ERROR_DISK_FULL:
+        errno = ENOSPC;
+        break;
+    default:
+        errno = EACCES;
+        break;
     }
     return false;
 #else

@@ -129,22 +129,22 @@ constexpr std::string_view UsageText =
 enum class Format { Text, Csv, Json, Markdown, Html, Ini };
 
 struct Options {
-    std::optional<std::string> against;        // --against OLD
-    std::vector<std::string> overs;            // --over TEXT, in the order given
-    bool arrows = false;                       // --arrows
-    Format format = Format::Text;              // --format
-    bool csvRaw = false;                       // --csv-raw: no formula guard in csv cells
-    std::optional<std::string> output;         // -o OUT
-    std::vector<std::string> lists;            // --files-from LIST, in the order given
-    bool nulSeparated = false;                 // -0: names in a LIST end with NUL
-    bool quiet = false;                        // -q
+    std::optional<std::string> against; // --against OLD
+    std::vector<std::string> overs;     // --over TEXT, in the order given
+    bool arrows = false;                // --arrows
+    Format format = Format::Text;       // --format
+    bool csvRaw = false;                // --csv-raw: no formula guard in csv cells
+    std::optional<std::string> output;  // -o OUT
+    std::vector<std::string> lists;     // --files-from LIST, in the order given
+    bool nulSeparated = false;          // -0: names in a LIST end with NUL
+    bool quiet = false;                 // -q
     bool help = false;
     bool version = false;
     // The FILEs in command-line order; a LIST's names are put in at the
     // position of its --files-from once it has been read.
     std::vector<std::string> files;
-    std::vector<std::size_t> listPositions;    // where each LIST's names go in `files`
-    std::string error;                         // the first problem with the command line
+    std::vector<std::size_t> listPositions; // where each LIST's names go in `files`
+    std::string error;                      // the first problem with the command line
 };
 
 Options ParseOptions(int argc, char** argv) {
@@ -196,13 +196,20 @@ Options ParseOptions(int argc, char** argv) {
             if (auto v = value("-o")) o.output = *v;
         } else if (is("--format")) {
             if (auto v = value("--format")) {
-                if (*v == "text") o.format = Format::Text;
-                else if (*v == "csv") o.format = Format::Csv;
-                else if (*v == "json") o.format = Format::Json;
-                else if (*v == "markdown") o.format = Format::Markdown;
-                else if (*v == "html") o.format = Format::Html;
-                else if (*v == "ini") o.format = Format::Ini;
-                else fail("unknown format '" + *v + "' (text, csv, json, markdown, html or ini)");
+                if (*v == "text")
+                    o.format = Format::Text;
+                else if (*v == "csv")
+                    o.format = Format::Csv;
+                else if (*v == "json")
+                    o.format = Format::Json;
+                else if (*v == "markdown")
+                    o.format = Format::Markdown;
+                else if (*v == "html")
+                    o.format = Format::Html;
+                else if (*v == "ini")
+                    o.format = Format::Ini;
+                else
+                    fail("unknown format '" + *v + "' (text, csv, json, markdown, html or ini)");
             }
         } else {
             fail("unknown option '" + std::string(arg) + "'");
@@ -259,9 +266,9 @@ struct LoadedFile {
     std::string name;
     LoadOutcome outcome = LoadOutcome::NotFound;
     bool rulesText = false;
-    std::string mapName;   // a rules text's [Basic] Name=, or empty
-    RulesNotes notes;      // what a rules text's read left aside
-    std::string bytes;     // the file as read, reused from file to file
+    std::string mapName; // a rules text's [Basic] Name=, or empty
+    RulesNotes notes;    // what a rules text's read left aside
+    std::string bytes;   // the file as read, reused from file to file
 
     // The text report's "File description".
     std::string_view description() const {
@@ -334,9 +341,7 @@ void AppendTextReport(std::string& out, std::vector<std::string>& lines, const C
 
 // The help and the version, through the same binary standard output as the
 // reports: their lines end in LF on Windows too, byte for byte as on POSIX.
-bool WriteStandardOutput(std::string_view data) {
-    return platform::WriteAll(platform::StandardOutput(), data);
-}
+bool WriteStandardOutput(std::string_view data) { return platform::WriteAll(platform::StandardOutput(), data); }
 
 // ---------------------------------------------------------------------------
 
@@ -398,9 +403,9 @@ int Run(int argc, char** argv) {
     Output output(options.output);
     std::string& out = output.buffer();
     auto cannotWrite = [&] {
-        messages.write((options.output ? "Cannot write " + *options.output
-                                       : std::string("Cannot write to standard output")) +
-                       ": " + output.errorText());
+        messages.write(
+            (options.output ? "Cannot write " + *options.output : std::string("Cannot write to standard output")) +
+            ": " + output.errorText());
         return ExitTrouble;
     };
 
@@ -485,7 +490,7 @@ int Run(int argc, char** argv) {
         GenerateChanges(*oldRecord, current->record, grid, !options.arrows, &messages);
 
         const int fileStatus = current->outcome == LoadOutcome::LoadedWithError ? ExitTrouble
-                               : grid.changeRowCount() > 0                        ? ExitDifferent
+                               : grid.changeRowCount() > 0                      ? ExitDifferent
                                                                                 : ExitSame;
         status = std::max(status, fileStatus);
         if (!writing) continue;

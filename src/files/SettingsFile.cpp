@@ -95,8 +95,8 @@ bool ConvertVersion(SettingsRecord& current, int version, ReadImage&& readImage,
         Version5Settings image{};
         if (!readImage(image)) return false;
         ConvertVersion5Image(current, image);
-        messages.information("File was successfully converted from version " + std::to_string(version) +
-                             " to " + std::to_string(CurrentFormatVersion) + ".");
+        messages.information("File was successfully converted from version " + std::to_string(version) + " to " +
+                             std::to_string(CurrentFormatVersion) + ".");
         return true;
     }
     if (version > CurrentFormatVersion) {

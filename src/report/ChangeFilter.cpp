@@ -12,11 +12,16 @@ unsigned char FoldCase(unsigned char byte) noexcept {
     // Latin-1 capitals, except the multiplication sign.
     if (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7) return static_cast<unsigned char>(byte + 0x20);
     switch (byte) {
-    case 0x8A: return 0x9A; // S caron
-    case 0x8C: return 0x9C; // OE
-    case 0x8E: return 0x9E; // Z caron
-    case 0x9F: return 0xFF; // Y diaeresis
-    default: return byte;
+    case 0x8A:
+        return 0x9A; // S caron
+    case 0x8C:
+        return 0x9C; // OE
+    case 0x8E:
+        return 0x9E; // Z caron
+    case 0x9F:
+        return 0xFF; // Y diaeresis
+    default:
+        return byte;
     }
 }
 
@@ -26,7 +31,9 @@ namespace {
 bool ContainsFolded(std::string_view haystack, std::string_view folded) noexcept {
     if (folded.empty()) return true;
     if (folded.size() > haystack.size()) return false;
-    const auto equal = [](char a, char b) { return FoldCase(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b); };
+    const auto equal = [](char a, char b) {
+        return FoldCase(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
+    };
     return std::search(haystack.begin(), haystack.end(), folded.begin(), folded.end(), equal) != haystack.end();
 }
 
@@ -40,7 +47,7 @@ FilteredRows FilterChangeRows(const ChangeGrid& grid, std::string_view text) {
 
     FilteredRows result;
     result.rows.reserve(static_cast<std::size_t>(std::max(grid.changeRowCount(), 0)));
-    int category = 0, object = 0;           // rows of the current headings, 0 for none
+    int category = 0, object = 0; // rows of the current headings, 0 for none
     bool categoryMatches = false, objectMatches = false;
     int categoryShown = 0, objectShown = 0; // the headings already in the result
     for (int row = 1; row <= grid.changeRowCount(); ++row) {
@@ -57,7 +64,8 @@ FilteredRows FilterChangeRows(const ChangeGrid& grid, std::string_view text) {
             break;
         case RowKind::Value: {
             ++result.totalChanges;
-            if (!categoryMatches && !objectMatches && !ContainsFolded(PlainSettingLabel(grid.cell(0, row)), folded)) break;
+            if (!categoryMatches && !objectMatches && !ContainsFolded(PlainSettingLabel(grid.cell(0, row)), folded))
+                break;
             if (category != 0 && categoryShown != category) {
                 result.rows.push_back(category);
                 categoryShown = category;

@@ -28,13 +28,10 @@ void ChangeGrid::setRowCount(int count) {
     rowCount_ = count;
 }
 
-void ChangeGrid::setCell(int col, int row, std::string_view text) {
-    cellRef(col, row).assign(text);
-}
+void ChangeGrid::setCell(int col, int row, std::string_view text) { cellRef(col, row).assign(text); }
 
 std::string& ChangeGrid::cellRef(int col, int row) {
-    if (col < 0 || col >= GridColumnCount || row < 0)
-        throw std::out_of_range("ChangeGrid cell outside the grid");
+    if (col < 0 || col >= GridColumnCount || row < 0) throw std::out_of_range("ChangeGrid cell outside the grid");
     const auto index = static_cast<std::size_t>(row);
     if (index >= rows_.size()) rows_.resize(index + 1);
     return rows_[index][static_cast<std::size_t>(col)];
@@ -56,8 +53,7 @@ RowKind ChangeGrid::rowKind(int row) const noexcept {
     const std::string& setting = cell(0, row);
     if (setting.starts_with(ObjectHeadingMarker)) return RowKind::Object;
     if (setting.starts_with(CategoryHeadingMarker)) return RowKind::Category;
-    if (setting.empty() && cell(1, row).empty() && cell(2, row).empty() && cell(3, row).empty())
-        return RowKind::Empty;
+    if (setting.empty() && cell(1, row).empty() && cell(2, row).empty() && cell(3, row).empty()) return RowKind::Empty;
     return RowKind::Value;
 }
 
@@ -180,9 +176,7 @@ void AddCategoryHeading(ReportCategory category, ChangeGrid& grid) {
     WriteHeading(grid, CategoryHeadingMarker, CategoryTitle(category));
 }
 
-void AddObjectHeading(std::string_view name, ChangeGrid& grid) {
-    WriteHeading(grid, ObjectHeadingMarker, name);
-}
+void AddObjectHeading(std::string_view name, ChangeGrid& grid) { WriteHeading(grid, ObjectHeadingMarker, name); }
 
 void DropEmptyHeading(ChangeGrid& grid) {
     const int row = grid.changeRowCount();

@@ -11,8 +11,8 @@
 namespace kestrune {
 
 inline constexpr int GridColumnCount = 4;
-inline constexpr std::array<std::string_view, GridColumnCount> GridTitles{
-    "Setting", "New Value", "Relation", "Old Value"};
+inline constexpr std::array<std::string_view, GridColumnCount> GridTitles{"Setting", "New Value", "Relation",
+                                                                          "Old Value"};
 
 // Relation texts. The arrow forms hold the code page bytes 0xF1, 0xF2 and
 // 0xF4, which the window draws as arrows.

@@ -20,9 +20,15 @@ ChangeCounts CountChanges(const ChangeGrid& grid) {
                 groupCounted = true;
             }
             switch (grid.relation(row)) {
-            case Relation::Up: ++counts.up; break;
-            case Relation::Down: ++counts.down; break;
-            case Relation::Changed: ++counts.changed; break;
+            case Relation::Up:
+                ++counts.up;
+                break;
+            case Relation::Down:
+                ++counts.down;
+                break;
+            case Relation::Changed:
+                ++counts.changed;
+                break;
             }
             break;
         case RowKind::Titles:
@@ -37,8 +43,8 @@ std::string ChangeSummaryText(const ChangeCounts& counts) {
     auto counted = [](int n, const char* one, const char* many) {
         return std::to_string(n) + ' ' + (n == 1 ? one : many);
     };
-    return counted(counts.changes, "change", "changes") + " in " + counted(counts.objects, "object", "objects") +
-           ": " + std::to_string(counts.up) + " up, " + std::to_string(counts.down) + " down, " +
+    return counted(counts.changes, "change", "changes") + " in " + counted(counts.objects, "object", "objects") + ": " +
+           std::to_string(counts.up) + " up, " + std::to_string(counts.down) + " down, " +
            std::to_string(counts.changed) + " changed";
 }
 

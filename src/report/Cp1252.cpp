@@ -30,13 +30,10 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 } // namespace
 
-void AppendCodePointAsUtf8(std::string& out, char32_t codePoint) {
-    AppendUtf8(out, codePoint);
-}
+void AppendCodePointAsUtf8(std::string& out, char32_t codePoint) { AppendUtf8(out, codePoint); }
 
 char32_t Cp1252ToCodePoint(unsigned char byte) noexcept {
-    if (byte >= 0x80 && byte <= 0x9F)
-        return HighControlRange[byte - 0x80];
+    if (byte >= 0x80 && byte <= 0x9F) return HighControlRange[byte - 0x80];
     return byte;
 }
 
@@ -104,8 +101,7 @@ std::string Utf8OrCp1252ToUtf8(std::string_view bytes) {
 std::u16string Cp1252ToUtf16(std::string_view text) {
     std::u16string out;
     out.reserve(text.size());
-    for (char c : text)
-        out.push_back(static_cast<char16_t>(Cp1252ToCodePoint(static_cast<unsigned char>(c))));
+    for (char c : text) out.push_back(static_cast<char16_t>(Cp1252ToCodePoint(static_cast<unsigned char>(c))));
     return out;
 }
 

@@ -69,8 +69,7 @@ void AppendCsvField(std::string& out, std::string_view cp1252, bool raw) {
         AppendCp1252AsUtf8(out, cp1252);
     } else {
         std::size_t start = 0;
-        for (std::size_t quote = cp1252.find('"'); quote != std::string_view::npos;
-             quote = cp1252.find('"', start)) {
+        for (std::size_t quote = cp1252.find('"'); quote != std::string_view::npos; quote = cp1252.find('"', start)) {
             AppendCp1252AsUtf8(out, cp1252.substr(start, quote + 1 - start));
             out.push_back('"');
             start = quote + 1;

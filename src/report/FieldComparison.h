@@ -18,7 +18,6 @@
 
 namespace kestrune::comparison {
 
-
 // A stored value as the comparers see it: integer fields widened to 32 bits
 // with their own signedness, reals kept as the stored single.
 struct Stored {
@@ -112,7 +111,7 @@ enum class OutOfRange {
 
 // The text of a coded value; `number` keeps the decimal text alive.
 inline std::optional<std::string_view> CodeText(const Shown& shown, std::int32_t code, OutOfRange policy,
-                                         std::optional<NumberText>& number) noexcept {
+                                                std::optional<NumberText>& number) noexcept {
     if (shown.minusOneIsNone && code == -1) return std::string_view("None");
     if (const std::string_view* entry = TableEntry(*shown.table, code)) return *entry;
     if (policy == OutOfRange::DataError) return std::nullopt;

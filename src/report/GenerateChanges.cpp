@@ -15,6 +15,7 @@ using namespace comparison;
 
 // The comparer tables, in the order their rows are written.
 
+// clang-format off
 using Crate = CrateSettingsRecord;
 constexpr Row<Crate> CrateRows[] = {
     {"Crate Minimum ", Field<&Crate::CrateMinimum>, Integer},
@@ -370,6 +371,7 @@ constexpr Row<Projectile> ProjectileRows[] = {
     {"Translucent ", Field<&Projectile::Translucent>, YesNo},
     {"Underwater ", Field<&Projectile::Underwater>, YesNo},
 };
+// clang-format on
 
 using Warhead = WarheadRecord;
 constexpr Row<Warhead> WarheadRows[] = {
@@ -464,15 +466,15 @@ void CompareCountries(const SettingsRecord& o, const SettingsRecord& n, ChangeGr
 }
 void CompareInfantry(const SettingsRecord& o, const SettingsRecord& n, ChangeGrid& g) {
     CompareUnits<Infantry>(o.Infantry, n.Infantry, o.InfantryNames, n.InfantryNames, o.InfantryTechLevels,
-                     n.InfantryTechLevels, InfantryRows, InfantryNameTable, OutOfRange::DataError, g);
+                           n.InfantryTechLevels, InfantryRows, InfantryNameTable, OutOfRange::DataError, g);
 }
 void CompareStructures(const SettingsRecord& o, const SettingsRecord& n, ChangeGrid& g) {
     CompareUnits<Structure>(o.Structures, n.Structures, o.StructureNames, n.StructureNames, o.StructureTechLevels,
-                     n.StructureTechLevels, StructureRows, StructureNameTable, OutOfRange::ShowNumber, g);
+                            n.StructureTechLevels, StructureRows, StructureNameTable, OutOfRange::ShowNumber, g);
 }
 void CompareVehicles(const SettingsRecord& o, const SettingsRecord& n, ChangeGrid& g) {
     CompareUnits<Vehicle>(o.Vehicles, n.Vehicles, o.VehicleNames, n.VehicleNames, o.VehicleTechLevels,
-                     n.VehicleTechLevels, VehicleRows, VehicleNameTable, OutOfRange::ShowNumber, g);
+                          n.VehicleTechLevels, VehicleRows, VehicleNameTable, OutOfRange::ShowNumber, g);
 }
 void CompareWeapons(const SettingsRecord& o, const SettingsRecord& n, ChangeGrid& g) {
     CompareElements<Weapon>(o.Weapons, n.Weapons, WeaponRows, WeaponNameTable, g);

@@ -18,12 +18,23 @@ constexpr char32_t ReplacementCharacter = 0xFFFD;
 void AppendEscaped(std::string& out, std::string_view text) {
     for (char c : text) {
         switch (c) {
-        case '&': out.append("&amp;"); continue;
-        case '<': out.append("&lt;"); continue;
-        case '>': out.append("&gt;"); continue;
-        case '"': out.append("&quot;"); continue;
-        case '\'': out.append("&#39;"); continue;
-        default: break;
+        case '&':
+            out.append("&amp;");
+            continue;
+        case '<':
+            out.append("&lt;");
+            continue;
+        case '>':
+            out.append("&gt;");
+            continue;
+        case '"':
+            out.append("&quot;");
+            continue;
+        case '\'':
+            out.append("&#39;");
+            continue;
+        default:
+            break;
         }
         const char32_t cp = Cp1252ToCodePoint(static_cast<unsigned char>(c));
         const bool control = cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
@@ -36,12 +47,23 @@ void AppendEscapedUtf8(std::string& out, std::string_view text) {
     for (char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         switch (c) {
-        case '&': out.append("&amp;"); continue;
-        case '<': out.append("&lt;"); continue;
-        case '>': out.append("&gt;"); continue;
-        case '"': out.append("&quot;"); continue;
-        case '\'': out.append("&#39;"); continue;
-        default: break;
+        case '&':
+            out.append("&amp;");
+            continue;
+        case '<':
+            out.append("&lt;");
+            continue;
+        case '>':
+            out.append("&gt;");
+            continue;
+        case '"':
+            out.append("&quot;");
+            continue;
+        case '\'':
+            out.append("&#39;");
+            continue;
+        default:
+            break;
         }
         if (byte < 0x20 || byte == 0x7F)
             AppendCodePointAsUtf8(out, ReplacementCharacter);
@@ -114,7 +136,7 @@ void AppendTable(std::string& out, const ChangeGrid& grid, const ReportColours& 
         case RowKind::Category:
         case RowKind::Object:
             out.append(grid.rowKind(row) == RowKind::Category ? "<tr class=\"category\"><th colspan=\"4\">"
-                                                               : "<tr class=\"object\"><th colspan=\"4\">");
+                                                              : "<tr class=\"object\"><th colspan=\"4\">");
             AppendEscaped(out, grid.headingText(row));
             out.append("</th></tr>\n");
             break;

@@ -27,13 +27,27 @@ void AppendJsonString(std::string& out, std::string_view text, AppendHigh&& appe
         flush(i);
         plain = i + 1;
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             out += "\\u00";
             out += Hex[c >> 4];
@@ -55,8 +69,10 @@ void AppendJsonStringFromUtf8(std::string& out, std::string_view utf8) {
 }
 
 JsonReport::JsonReport(std::optional<std::string_view> against, bool batch) : batch_(batch) {
-    if (against) AppendJsonStringFromUtf8(againstJson_, Utf8OrCp1252ToUtf8(*against));
-    else againstJson_ = "null";
+    if (against)
+        AppendJsonStringFromUtf8(againstJson_, Utf8OrCp1252ToUtf8(*against));
+    else
+        againstJson_ = "null";
 }
 
 void JsonReport::append(std::string& out, const ChangeGrid& grid, std::string_view fileName, bool rulesText,

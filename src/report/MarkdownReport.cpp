@@ -15,9 +15,7 @@ namespace {
 
 constexpr char32_t ReplacementCharacter = 0xFFFD;
 
-bool IsControl(char32_t cp) noexcept {
-    return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
-}
+bool IsControl(char32_t cp) noexcept { return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F); }
 
 // The ASCII characters Markdown could take as markup or a table's edge.
 constexpr std::array<bool, 128> MarkupCharacters = [] {
@@ -105,8 +103,10 @@ struct TableRow {
 
     std::size_t width(std::size_t col) const {
         // The relation words and arrows are one character per code point.
-        if (col == 2) return static_cast<std::size_t>(std::count_if(
-            cells[2].begin(), cells[2].end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+        if (col == 2)
+            return static_cast<std::size_t>(std::count_if(cells[2].begin(), cells[2].end(), [](char c) {
+                return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+            }));
         return EscapedWidth(cells[col]);
     }
     void append(std::string& out, std::size_t col) const {

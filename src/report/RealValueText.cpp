@@ -60,8 +60,7 @@ std::string FormatRealValue(float value) {
     const std::string_view text(exact, static_cast<std::size_t>(printed.ptr - exact));
     const std::size_t point = text.find('.');
     const std::string_view integerPart = text.substr(0, point);
-    const std::string_view fractionPart =
-        point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+    const std::string_view fractionPart = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
 
     // One digit run, integer digits then fraction digits, with room for a carry
     // in front and the five fraction digits always present.

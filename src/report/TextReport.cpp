@@ -7,16 +7,16 @@ namespace kestrune {
 
 namespace {
 
-constexpr std::string_view TopBorder =
-    "/-------------------------------,-------------------------------,----------------,-------------------------------\\";
-constexpr std::string_view TitleRow =
-    "|            Setting            |            New Value          |    Relation    |            Old Value          |";
-constexpr std::string_view Divider =
-    "|-------------------------------|-------------------------------|----------------|-------------------------------|";
-constexpr std::string_view Spacer =
-    "|                               |                               |                |                               |";
-constexpr std::string_view BottomBorder =
-    "\\-------------------------------^-------------------------------^----------------^-------------------------------/";
+constexpr std::string_view TopBorder = "/-------------------------------,-------------------------------,--------------"
+                                       "--,-------------------------------\\";
+constexpr std::string_view TitleRow = "|            Setting            |            New Value          |    Relation   "
+                                      " |            Old Value          |";
+constexpr std::string_view Divider = "|-------------------------------|-------------------------------|----------------"
+                                     "|-------------------------------|";
+constexpr std::string_view Spacer = "|                               |                               |                "
+                                    "|                               |";
+constexpr std::string_view BottomBorder = "\\-------------------------------^-------------------------------^----------"
+                                          "------^-------------------------------/";
 
 constexpr std::size_t ColumnWidths[GridColumnCount] = {31, 31, 16, 31};
 constexpr std::size_t TableWidth = 114;
@@ -44,7 +44,7 @@ std::string Joined(std::string_view a, std::string_view b, std::string_view c = 
 } // namespace
 
 void BuildReportLines(std::vector<std::string>& lines, const ChangeGrid& grid, std::string_view currentFileName,
-                    CompareMode mode, std::string_view fileDescription, std::string_view applicationTitle) {
+                      CompareMode mode, std::string_view fileDescription, std::string_view applicationTitle) {
     const std::string_view name = currentFileName.empty() ? UntitledName : ExtractFileName(currentFileName);
     lines.push_back(mode == CompareMode::Defaults ? Joined("Changes made from defaults for ", name, " are :")
                                                   : Joined("Changes Since Last Save for ", name, " are :"));

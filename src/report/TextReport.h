@@ -18,8 +18,8 @@ inline constexpr std::string_view DownloadLocation = "https://kestrune.org/";
 // page 1252) for the grid's rows 1 .. rowCount-1: the header naming the
 // file, the description, the boxed table and the footer.
 void BuildReportLines(std::vector<std::string>& lines, const ChangeGrid& grid, std::string_view currentFileName,
-                    CompareMode mode, std::string_view fileDescription,
-                    std::string_view applicationTitle = ApplicationTitle);
+                      CompareMode mode, std::string_view fileDescription,
+                      std::string_view applicationTitle = ApplicationTitle);
 
 // The first line of a report that compares `newPath` with the older file
 // `oldPath` instead of the defaults: "Changes made from OLD for NEW are :",

@@ -51,12 +51,18 @@ std::string UnreadKeyLine(const RulesNote& note) {
 
 std::string_view UnreadReasonName(RulesNoteKind kind) noexcept {
     switch (kind) {
-    case RulesNoteKind::UntakenKey: return "untaken-key";
-    case RulesNoteKind::UnreadableValue: return "unreadable-value";
-    case RulesNoteKind::ValueDoesNotFit: return "value-does-not-fit";
-    case RulesNoteKind::ExtraListItems: return "extra-list-items";
-    case RulesNoteKind::KeyOutsideSection: return "key-outside-section";
-    case RulesNoteKind::StrayLine: return "stray-line";
+    case RulesNoteKind::UntakenKey:
+        return "untaken-key";
+    case RulesNoteKind::UnreadableValue:
+        return "unreadable-value";
+    case RulesNoteKind::ValueDoesNotFit:
+        return "value-does-not-fit";
+    case RulesNoteKind::ExtraListItems:
+        return "extra-list-items";
+    case RulesNoteKind::KeyOutsideSection:
+        return "key-outside-section";
+    case RulesNoteKind::StrayLine:
+        return "stray-line";
     }
     return "";
 }

@@ -24,9 +24,12 @@ struct ValueRow {
 // the grid was written with words or arrows.
 constexpr std::string_view RelationWord(Relation relation) noexcept {
     switch (relation) {
-    case Relation::Up: return "up";
-    case Relation::Down: return "down";
-    case Relation::Changed: break;
+    case Relation::Up:
+        return "up";
+    case Relation::Down:
+        return "down";
+    case Relation::Changed:
+        break;
     }
     return "changed";
 }

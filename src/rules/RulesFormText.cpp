@@ -18,9 +18,9 @@ constexpr std::string_view ArmourNames[] = {"none", "wood", "light", "heavy", "c
 constexpr std::string_view WeaponAnimNames[] = {"none", "GUNFIRE", "MINIGUN", "SAMFIRE"};
 constexpr std::string_view ProjectileImageNames[] = {"none", "DOGBULLT", "120MM",   "MISSILE",  "V2",       "DRAGON",
                                                      "BOMB", "BOMBLET",  "SPUTNIK", "ATOMICUP", "ATOMICDN", "FB1"};
-constexpr std::string_view PowerupImageNames[] = {"NONE",     "TQUAKE", "INVULBOX", "SPEED",   "SONARBOX",
-                                                  "EARTH",    "PARABOX", "DOLLAR",  "MISSILE2", "INVUN",
-                                                  "FPOWER",   "EMPULSE", "STEALTH2", "ARMOR"};
+constexpr std::string_view PowerupImageNames[] = {"NONE",   "TQUAKE",  "INVULBOX", "SPEED",    "SONARBOX",
+                                                  "EARTH",  "PARABOX", "DOLLAR",   "MISSILE2", "INVUN",
+                                                  "FPOWER", "EMPULSE", "STEALTH2", "ARMOR"};
 
 // The sounds whose names the default weapons give; other codes have none.
 struct SoundName {
@@ -28,10 +28,10 @@ struct SoundName {
     std::string_view name;
 };
 constexpr SoundName SoundNames[] = {
-    {0, "none"},       {5, "MISSILE7"},   {12, "MISSILE6"},  {20, "CANNON1"},  {21, "CANNON2"},   {22, "TANK5"},
-    {23, "GUN27"},     {29, "DOGG5P"},    {63, "HEAL2"},     {74, "GUN13"},    {76, "GUN11"},     {78, "MISSILE1"},
-    {83, "GUN5"},      {84, "SILENCER"},  {87, "AACANON3"},  {91, "PILLBOX1"}, {116, "TESLA1"},   {122, "CHUTE1"},
-    {123, "TORPEDO1"}, {124, "TURRET1"},  {126, "ANTBITE"},
+    {0, "none"},       {5, "MISSILE7"},  {12, "MISSILE6"}, {20, "CANNON1"},  {21, "CANNON2"}, {22, "TANK5"},
+    {23, "GUN27"},     {29, "DOGG5P"},   {63, "HEAL2"},    {74, "GUN13"},    {76, "GUN11"},   {78, "MISSILE1"},
+    {83, "GUN5"},      {84, "SILENCER"}, {87, "AACANON3"}, {91, "PILLBOX1"}, {116, "TESLA1"}, {122, "CHUTE1"},
+    {123, "TORPEDO1"}, {124, "TURRET1"}, {126, "ANTBITE"},
 };
 
 // The largest value a fixed text may hold is below this.
@@ -164,8 +164,8 @@ FormReading Integer(long long number, const RulesField& field) {
     FormReading reading;
     reading.value.kind = FieldKind::Integer;
     reading.value.integer = number;
-    reading.outcome = number >= field.minimum && number <= field.maximum ? FormReadOutcome::Taken
-                                                                          : FormReadOutcome::DoesNotFit;
+    reading.outcome =
+        number >= field.minimum && number <= field.maximum ? FormReadOutcome::Taken : FormReadOutcome::DoesNotFit;
     return reading;
 }
 
@@ -183,8 +183,7 @@ FormReading Outcome(FormReadOutcome outcome) {
     return reading;
 }
 
-FormReading Named(std::span<const std::string_view> names, int first, std::string_view text,
-                  const RulesField& field) {
+FormReading Named(std::span<const std::string_view> names, int first, std::string_view text, const RulesField& field) {
     const int index = FindName(names, text);
     if (index < 0) return Outcome(FormReadOutcome::Unreadable);
     return Integer(index + first, field);
@@ -221,9 +220,12 @@ FormReading ReadOwner(std::string_view text, const RulesField& field) {
         const std::string_view item = TrimRulesBlanks(text.substr(0, comma));
         if (!item.empty()) {
             any = true;
-            if (EqualIgnoringCase(item, "allies")) allies = true;
-            else if (EqualIgnoringCase(item, "soviet")) soviet = true;
-            else other = true;
+            if (EqualIgnoringCase(item, "allies"))
+                allies = true;
+            else if (EqualIgnoringCase(item, "soviet"))
+                soviet = true;
+            else
+                other = true;
         }
         if (comma == std::string_view::npos) break;
         text.remove_prefix(comma + 1);
@@ -391,14 +393,22 @@ FormReading ReadFormText(RulesForm form, std::string_view text, const RulesField
 
 std::string_view FormWriteProblemText(FormWriteProblem problem) noexcept {
     switch (problem) {
-    case FormWriteProblem::None: return "";
-    case FormWriteProblem::NoKey: return "no key holds this field";
-    case FormWriteProblem::RealOutOfRange: return "a real outside 0 to below 65536";
-    case FormWriteProblem::NoTextForCode: return "a code without a name in rules text";
-    case FormWriteProblem::NameNotWritable: return "a name holding ';', a line end or blanks at either end";
-    case FormWriteProblem::AmountNotWhole: return "a powerup amount that is not a whole number";
-    case FormWriteProblem::SharesKey: return "another item of its list cannot be written";
-    case FormWriteProblem::DoesNotReadBack: return "no text reads back to this value";
+    case FormWriteProblem::None:
+        return "";
+    case FormWriteProblem::NoKey:
+        return "no key holds this field";
+    case FormWriteProblem::RealOutOfRange:
+        return "a real outside 0 to below 65536";
+    case FormWriteProblem::NoTextForCode:
+        return "a code without a name in rules text";
+    case FormWriteProblem::NameNotWritable:
+        return "a name holding ';', a line end or blanks at either end";
+    case FormWriteProblem::AmountNotWhole:
+        return "a powerup amount that is not a whole number";
+    case FormWriteProblem::SharesKey:
+        return "another item of its list cannot be written";
+    case FormWriteProblem::DoesNotReadBack:
+        return "no text reads back to this value";
     }
     return "";
 }
@@ -482,8 +492,8 @@ FormWriteProblem WriteFormText(RulesForm form, const FieldValue& value, bool mul
             if (text.find('.') == std::string::npos) text += ".0";
             return FormWriteProblem::None;
         }
-        if (!std::isfinite(value.real) || value.real != std::floor(value.real) || std::signbit(value.real) != (value.real < 0) ||
-            value.real < -2147483648.0f || value.real >= 2147483648.0f)
+        if (!std::isfinite(value.real) || value.real != std::floor(value.real) ||
+            std::signbit(value.real) != (value.real < 0) || value.real < -2147483648.0f || value.real >= 2147483648.0f)
             return FormWriteProblem::AmountNotWhole;
         text = IntegerText(static_cast<long long>(value.real));
         return FormWriteProblem::None;

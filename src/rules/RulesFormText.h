@@ -46,13 +46,13 @@ FormReading ReadFormText(RulesForm form, std::string_view text, const RulesField
 // Why a value cannot be written.
 enum class FormWriteProblem : std::uint8_t {
     None,
-    NoKey,            // the field has no key
-    RealOutOfRange,   // a real below 0, from 65536 up, -0 or not a number
-    NoTextForCode,    // a code the form has no text for (a sound without a name, a flag of 2)
-    NameNotWritable,  // a name holding ";" or a line end, or blanks at either end
-    AmountNotWhole,   // a powerup amount that is not a whole 32-bit number
-    SharesKey,        // another item of its comma list cannot be written
-    DoesNotReadBack,  // the text would read back to other bytes
+    NoKey,           // the field has no key
+    RealOutOfRange,  // a real below 0, from 65536 up, -0 or not a number
+    NoTextForCode,   // a code the form has no text for (a sound without a name, a flag of 2)
+    NameNotWritable, // a name holding ";" or a line end, or blanks at either end
+    AmountNotWhole,  // a powerup amount that is not a whole 32-bit number
+    SharesKey,       // another item of its comma list cannot be written
+    DoesNotReadBack, // the text would read back to other bytes
 };
 
 // One text for each problem, for comments and messages.

@@ -41,8 +41,7 @@ const std::vector<KeyGroup>& KeyGroups() {
 }
 
 bool Differs(const RulesKeyRow& row, const SettingsRecord& a, const SettingsRecord& b, int element) noexcept {
-    if (row.access.kind == FieldKind::Text)
-        return row.access.get(a, element).text != row.access.get(b, element).text;
+    if (row.access.kind == FieldKind::Text) return row.access.get(a, element).text != row.access.get(b, element).text;
     const std::size_t offset = row.access.offset(element);
     return std::memcmp(RecordBytes(a) + offset, RecordBytes(b) + offset, row.access.size) != 0;
 }
@@ -178,9 +177,9 @@ private:
             return;
         }
 
-        const std::string_view section =
-            first.section.empty() ? RulesElementIds(first.access.elements)[static_cast<std::size_t>(element)]
-                                  : first.section;
+        const std::string_view section = first.section.empty()
+                                             ? RulesElementIds(first.access.elements)[static_cast<std::size_t>(element)]
+                                             : first.section;
         if (section != currentSection_) {
             if (!keys_.empty()) keys_ += LineEnd;
             keys_ += '[';
@@ -189,8 +188,8 @@ private:
             keys_ += LineEnd;
             currentSection_ = section;
         }
-        keys_ += first.key.empty() ? RulesElementIds(first.access.elements)[static_cast<std::size_t>(element)]
-                                   : first.key;
+        keys_ +=
+            first.key.empty() ? RulesElementIds(first.access.elements)[static_cast<std::size_t>(element)] : first.key;
         keys_ += '=';
         std::size_t itemCount = rows.size();
         // A list names the whole set, so trailing "none" items go unsaid.

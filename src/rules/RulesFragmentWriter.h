@@ -41,10 +41,10 @@
 namespace kestrune {
 
 struct InexpressibleField {
-    std::string_view block;   // the SettingsRecord member
-    std::string_view field;   // the field inside it
-    int element = 0;          // 1-based; 0 for blocks with one element
-    std::string value;        // as the comment line shows it
+    std::string_view block; // the SettingsRecord member
+    std::string_view field; // the field inside it
+    int element = 0;        // 1-based; 0 for blocks with one element
+    std::string value;      // as the comment line shows it
     FormWriteProblem problem = FormWriteProblem::None;
 };
 

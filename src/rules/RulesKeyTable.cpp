@@ -39,12 +39,12 @@ constexpr int PowerupCategory = 22;
 template <class Rec>
 struct BlockOf;
 
-#define KESTRUNE_BLOCK(Rec, Member, Ids, Category)                                   \
-    template <>                                                                      \
-    struct BlockOf<Rec> {                                                            \
-        static constexpr auto member = &SettingsRecord::Member;                      \
-        static constexpr RulesElements elements = RulesElements::Ids;                \
-        static constexpr int category = Category;                                    \
+#define KESTRUNE_BLOCK(Rec, Member, Ids, Category)                                                                     \
+    template <>                                                                                                        \
+    struct BlockOf<Rec> {                                                                                              \
+        static constexpr auto member = &SettingsRecord::Member;                                                        \
+        static constexpr RulesElements elements = RulesElements::Ids;                                                  \
+        static constexpr int category = Category;                                                                      \
     }
 
 KESTRUNE_BLOCK(CrateSettingsRecord, CrateSettings, Single, CrateCategory);
@@ -191,7 +191,9 @@ template <auto Member, std::size_t Index>
 struct ElementAccess {
     using Rec = typename MemberOf<decltype(Member)>::Record;
     using Block = BlockOf<Rec>;
-    static auto& Of(const SettingsRecord& r, int e) noexcept { return (BlockElement<Block::member>(r, e).*Member)[Index]; }
+    static auto& Of(const SettingsRecord& r, int e) noexcept {
+        return (BlockElement<Block::member>(r, e).*Member)[Index];
+    }
     static auto& Of(SettingsRecord& r, int e) noexcept { return (BlockElement<Block::member>(r, e).*Member)[Index]; }
 };
 
@@ -222,8 +224,8 @@ constexpr RulesField MakeField() {
 
 // A field of a block's element, typed by the member itself.
 template <auto Member>
-constexpr RulesField Field = MakeField<FieldAccess<Member>, FieldAccess<Member>::Block::elements,
-                                       FieldAccess<Member>::Block::category>();
+constexpr RulesField Field =
+    MakeField<FieldAccess<Member>, FieldAccess<Member>::Block::elements, FieldAccess<Member>::Block::category>();
 // Item Index of an array field of a block's element.
 template <auto Member, std::size_t Index>
 constexpr RulesField Element = MakeField<ElementAccess<Member, Index>, ElementAccess<Member, Index>::Block::elements,
@@ -263,6 +265,7 @@ using MP = MultiplayerSettingsRecord;
 // key, list item (-1 for a whole value), form, class, the field itself.
 // Row for row the reference map of the rules text; a test holds the two
 // side by side.
+// clang-format off
 const RulesKeyRow Rows[] = {
     {"Difficulty", "FirePower", "", "Firepower", "", -1, F::Fixed, K::Known, Field<&DF::FirePower>},
     {"Difficulty", "GroundSpeed", "", "Groundspeed", "", -1, F::Fixed, K::Known, Field<&DF::GroundSpeed>},
@@ -579,12 +582,14 @@ const RulesKeyRow Rows[] = {
     {"MultiplayerSettings", "AIPlayers", "MultiplayerDefaults", "AIPlayers", "", -1, F::Bool, K::Unclear, Field<&MP::AIPlayers>},
     {"MultiplayerSettings", "CaptureTheFlag", "MultiplayerDefaults", "CaptureTheFlag", "", -1, F::Bool, K::Known, Field<&MP::CaptureTheFlag>},
 };
+// clang-format on
 
 constexpr std::string_view DifficultyIds[] = {"Easy", "Normal", "Difficult"};
 static_assert(std::size(DifficultyIds) == DifficultyCount);
 constexpr std::string_view CountryIds[] = {"England", "Germany", "France", "Ukraine",
                                            "USSR",    "Greece",  "Turkey", "Spain"};
 static_assert(std::size(CountryIds) == CountryCount);
+// clang-format off
 constexpr std::string_view WeaponIds[] = {
     "Colt45",  "ZSU-23",    "Vulcan",   "Maverick",  "Camera",      "FireballLauncher", "Flamer",  "Sniper",
     "ChainGun", "Pistol",   "M1Carbine", "Dragon",   "Hellfire",    "Grenade",          "75mm",    "90mm",
@@ -623,6 +628,7 @@ constexpr std::string_view InfantryIds[] = {
     "DOG", "E1", "E2", "E3", "E4", "E6", "SPY", "THF", "E7", "MEDI", "DELPHI", "CHAN", "EINSTEIN", "GNRL",
     "C1",  "C2", "C3", "C4", "C5", "C6", "C7",  "C8",  "C9", "C10",
 };
+// clang-format on
 static_assert(std::size(InfantryIds) == InfantryCount);
 
 } // namespace
@@ -631,17 +637,28 @@ std::span<const RulesKeyRow> RulesKeyTable() noexcept { return Rows; }
 
 std::span<const std::string_view> RulesElementIds(RulesElements elements) noexcept {
     switch (elements) {
-    case RulesElements::Single: return {};
-    case RulesElements::Difficulty: return DifficultyIds;
-    case RulesElements::Countries: return CountryIds;
-    case RulesElements::Weapons: return WeaponIds;
-    case RulesElements::Projectiles: return ProjectileIds;
-    case RulesElements::Warheads: return WarheadIds;
-    case RulesElements::LandTypes: return LandTypeIds;
-    case RulesElements::Powerups: return PowerupIds;
-    case RulesElements::Structures: return StructureIds;
-    case RulesElements::Vehicles: return VehicleIds;
-    case RulesElements::Infantry: return InfantryIds;
+    case RulesElements::Single:
+        return {};
+    case RulesElements::Difficulty:
+        return DifficultyIds;
+    case RulesElements::Countries:
+        return CountryIds;
+    case RulesElements::Weapons:
+        return WeaponIds;
+    case RulesElements::Projectiles:
+        return ProjectileIds;
+    case RulesElements::Warheads:
+        return WarheadIds;
+    case RulesElements::LandTypes:
+        return LandTypeIds;
+    case RulesElements::Powerups:
+        return PowerupIds;
+    case RulesElements::Structures:
+        return StructureIds;
+    case RulesElements::Vehicles:
+        return VehicleIds;
+    case RulesElements::Infantry:
+        return InfantryIds;
     }
     return {};
 }
@@ -652,40 +669,68 @@ int RulesElementCount(RulesElements elements) noexcept {
 
 std::string_view RulesFormName(RulesForm form) noexcept {
     switch (form) {
-    case F::None: return "";
-    case F::Integer: return "integer";
-    case F::Fixed: return "fixed";
-    case F::Percent: return "percent";
-    case F::PercentReal: return "percent-real";
-    case F::Bool: return "bool";
-    case F::Armour: return "armour";
-    case F::Owner: return "owner";
-    case F::Weapon: return "weapon";
-    case F::WeaponOrNone: return "weapon-or-none";
-    case F::Structure: return "structure";
-    case F::StructureOrNone: return "structure-or-none";
-    case F::Vehicle: return "vehicle";
-    case F::Projectile: return "projectile";
-    case F::Warhead: return "warhead";
-    case F::Powerup: return "powerup";
-    case F::WeaponAnim: return "weapon-anim";
-    case F::ProjectileImage: return "projectile-image";
-    case F::PowerupImage: return "powerup-image";
-    case F::CrateUnit: return "crate-unit";
-    case F::InfantryImage: return "infantry-image";
-    case F::Sound: return "sound";
-    case F::PowerupValue: return "powerup-value";
-    case F::Name: return "name";
-    case F::LeptonFlag: return "lepton-flag";
+    case F::None:
+        return "";
+    case F::Integer:
+        return "integer";
+    case F::Fixed:
+        return "fixed";
+    case F::Percent:
+        return "percent";
+    case F::PercentReal:
+        return "percent-real";
+    case F::Bool:
+        return "bool";
+    case F::Armour:
+        return "armour";
+    case F::Owner:
+        return "owner";
+    case F::Weapon:
+        return "weapon";
+    case F::WeaponOrNone:
+        return "weapon-or-none";
+    case F::Structure:
+        return "structure";
+    case F::StructureOrNone:
+        return "structure-or-none";
+    case F::Vehicle:
+        return "vehicle";
+    case F::Projectile:
+        return "projectile";
+    case F::Warhead:
+        return "warhead";
+    case F::Powerup:
+        return "powerup";
+    case F::WeaponAnim:
+        return "weapon-anim";
+    case F::ProjectileImage:
+        return "projectile-image";
+    case F::PowerupImage:
+        return "powerup-image";
+    case F::CrateUnit:
+        return "crate-unit";
+    case F::InfantryImage:
+        return "infantry-image";
+    case F::Sound:
+        return "sound";
+    case F::PowerupValue:
+        return "powerup-value";
+    case F::Name:
+        return "name";
+    case F::LeptonFlag:
+        return "lepton-flag";
     }
     return "";
 }
 
 std::string_view RulesKeyClassName(RulesKeyClass keyClass) noexcept {
     switch (keyClass) {
-    case K::Known: return "known";
-    case K::Unclear: return "unclear";
-    case K::None: return "none";
+    case K::Known:
+        return "known";
+    case K::Unclear:
+        return "unclear";
+    case K::None:
+        return "none";
     }
     return "";
 }

@@ -39,9 +39,9 @@ enum class RulesForm : std::uint8_t {
     CrateUnit,
     InfantryImage,
     Sound,
-    PowerupValue,    // holding "." or "%": fixed; otherwise an integer amount
+    PowerupValue, // holding "." or "%": fixed; otherwise an integer amount
     Name,
-    LeptonFlag,      // a distance; any non-zero distance sets the flag
+    LeptonFlag, // a distance; any non-zero distance sets the flag
 };
 
 // How sure the reading of a key is. Unclear keys are read and written like
@@ -52,7 +52,17 @@ enum class RulesKeyClass : std::uint8_t { Known, Unclear, None };
 // Which ids name the elements of a block (and so the sections, or for the
 // powerups the keys, that feed it). Single: a block with one element.
 enum class RulesElements : std::uint8_t {
-    Single, Difficulty, Countries, Weapons, Projectiles, Warheads, LandTypes, Powerups, Structures, Vehicles, Infantry,
+    Single,
+    Difficulty,
+    Countries,
+    Weapons,
+    Projectiles,
+    Warheads,
+    LandTypes,
+    Powerups,
+    Structures,
+    Vehicles,
+    Infantry,
 };
 
 // What a field stores, as the reader and the writer handle it.
@@ -77,10 +87,10 @@ struct FieldValue {
 struct RulesField {
     FieldKind kind;
     RulesElements elements;
-    int category;            // the block's place in the report's category order, 0-based
-    long long minimum;       // the range an integer field holds
+    int category;      // the block's place in the report's category order, 0-based
+    long long minimum; // the range an integer field holds
     long long maximum;
-    std::size_t size;        // bytes of one element's field
+    std::size_t size; // bytes of one element's field
     std::size_t textCapacity;
     std::size_t (*offset)(int element) noexcept; // record byte offset; element 0-based
     FieldValue (*get)(const SettingsRecord& record, int element) noexcept;

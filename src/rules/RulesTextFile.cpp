@@ -1,8 +1,8 @@
 #include "rules/RulesTextFile.h"
 
+#include "files/SettingsFile.h"
 #include "rules/RulesFormText.h"
 #include "rules/RulesTextReader.h"
-#include "files/SettingsFile.h"
 
 namespace kestrune {
 

@@ -138,9 +138,7 @@ int PowerupElement(std::string_view key) noexcept {
     return -1;
 }
 
-bool IsOrNone(RulesForm form) noexcept {
-    return form == RulesForm::WeaponOrNone || form == RulesForm::StructureOrNone;
-}
+bool IsOrNone(RulesForm form) noexcept { return form == RulesForm::WeaponOrNone || form == RulesForm::StructureOrNone; }
 
 class Layer {
 public:
@@ -314,12 +312,18 @@ std::optional<std::string> FindMapName(std::string_view text) {
 
 std::string_view RulesNoteKindText(RulesNoteKind kind) noexcept {
     switch (kind) {
-    case RulesNoteKind::UntakenKey: return "no field takes this key";
-    case RulesNoteKind::UnreadableValue: return "value cannot be read";
-    case RulesNoteKind::ValueDoesNotFit: return "value does not fit the field";
-    case RulesNoteKind::ExtraListItems: return "more list items than fields";
-    case RulesNoteKind::KeyOutsideSection: return "key before any section";
-    case RulesNoteKind::StrayLine: return "neither a section nor a key";
+    case RulesNoteKind::UntakenKey:
+        return "no field takes this key";
+    case RulesNoteKind::UnreadableValue:
+        return "value cannot be read";
+    case RulesNoteKind::ValueDoesNotFit:
+        return "value does not fit the field";
+    case RulesNoteKind::ExtraListItems:
+        return "more list items than fields";
+    case RulesNoteKind::KeyOutsideSection:
+        return "key before any section";
+    case RulesNoteKind::StrayLine:
+        return "neither a section nor a key";
     }
     return "";
 }

@@ -37,9 +37,9 @@ enum class RulesNoteKind : std::uint8_t {
 
 struct RulesNote {
     std::string source;
-    std::string section; // as written in the text
-    std::string key;     // as written; "Verses" for an item of a list
-    std::string value;   // the text of the value (of the item, for a list item)
+    std::string section;  // as written in the text
+    std::string key;      // as written; "Verses" for an item of a list
+    std::string value;    // the text of the value (of the item, for a list item)
     std::size_t line = 0; // 1-based
     RulesNoteKind kind = RulesNoteKind::UntakenKey;
 };

@@ -6,9 +6,9 @@
 namespace kestrune {
 
 namespace {
+using defaults::No;
 using defaults::V;
 using defaults::Yes;
-using defaults::No;
 
 constexpr AISettingsRecord AISettingsDefaults{
     .AttackInterval = V{3},

@@ -34,7 +34,7 @@ struct AISettingsRecord {
     Single AirstripRatio;
     Single AirstripLimit;
     Single PowerEmergencyPercentage;
-    I16 InfantryReserve;   // shown as a real
+    I16 InfantryReserve; // shown as a real
     I16 CreditReserve;
     Bool8 CompEasyBonus;
     Bool8 Paranoid;

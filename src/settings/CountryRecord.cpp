@@ -19,7 +19,7 @@ constexpr CountryRecord Neutral{
 };
 
 struct CountryRow {
-    Single CountryRecord::* field;   // the factor that differs from 1, or none
+    Single CountryRecord::*field; // the factor that differs from 1, or none
     float value;
 };
 

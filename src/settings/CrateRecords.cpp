@@ -15,17 +15,17 @@ constexpr CrateSettingsRecord CrateSettingsDefaults{
     .CrateMaximum = V{255},
     .CrateEffectRadius = V{3},
     .CrateRegenPeriod = V{3},
-    .UnitCrateType = V{0},            // Random
+    .UnitCrateType = V{0}, // Random
     .WaterCrateChance = V{20},
     .SoloCrateMoney = V{2000},
-    .SilverCrate = V{6},              // HealBase
-    .WaterCrate = V{8},               // Money
-    .WoodCrate = V{8},                // Money
+    .SilverCrate = V{6}, // HealBase
+    .WaterCrate = V{8},  // Money
+    .WoodCrate = V{8},   // Money
 };
 
 struct PowerupRow {
     int NumberOfShares;
-    int Image;                // PowerupImageTable
+    int Image; // PowerupImageTable
     float PowerupValue;
     std::string_view Description;
 };

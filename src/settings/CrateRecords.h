@@ -11,17 +11,17 @@ struct CrateSettingsRecord {
     U16 CrateMaximum;
     Single CrateEffectRadius;
     Single CrateRegenPeriod;
-    U8 UnitCrateType;     // CrateUnitTable
+    U8 UnitCrateType; // CrateUnitTable
     U8 WaterCrateChance;
     I32 SoloCrateMoney;
-    U8 SilverCrate;       // PowerupNameTable
-    U8 WaterCrate;        // PowerupNameTable
-    U8 WoodCrate;         // PowerupNameTable
+    U8 SilverCrate; // PowerupNameTable
+    U8 WaterCrate;  // PowerupNameTable
+    U8 WoodCrate;   // PowerupNameTable
 };
 
 struct PowerupRecord {
     I16 NumberOfShares;
-    I16 Image;            // PowerupImageTable
+    I16 Image; // PowerupImageTable
     Single PowerupValue;
     CountedString<35> Description; // marker character, then the value's label
 };

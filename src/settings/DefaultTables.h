@@ -46,14 +46,14 @@ inline void Put(U8& field, int value) noexcept {
 
 // Writes the cells of one table row into the fields named by `columns`.
 template <typename Record, std::size_t N>
-void PutColumns(Record& record, I16 Record::* const (&columns)[N], const int (&cells)[N]) noexcept {
+void PutColumns(Record& record, I16 Record::*const (&columns)[N], const int (&cells)[N]) noexcept {
     for (std::size_t i = 0; i < N; ++i) Put(record.*columns[i], cells[i]);
 }
 
 // Sets the flags whose bit is in `yes` and clears the others; bit i of
 // `yes` belongs to flags[i].
 template <typename Record, std::size_t N>
-void PutFlags(Record& record, Bool8 Record::* const (&flags)[N], unsigned yes) noexcept {
+void PutFlags(Record& record, Bool8 Record::*const (&flags)[N], unsigned yes) noexcept {
     static_assert(N <= sizeof(unsigned) * CHAR_BIT);
     for (std::size_t i = 0; i < N; ++i) record.*flags[i] = MakeFlag((yes >> i) & 1u);
 }

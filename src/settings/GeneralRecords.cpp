@@ -7,9 +7,9 @@
 namespace kestrune {
 
 namespace {
+using defaults::No;
 using defaults::V;
 using defaults::Yes;
-using defaults::No;
 
 constexpr SpecialWeaponsRecord SpecialWeaponsDefaults{
     .ChronoshiftDuration = V{3},

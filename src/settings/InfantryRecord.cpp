@@ -11,6 +11,7 @@ namespace kestrune {
 
 namespace {
 using defaults::NotWritten;
+// clang-format off
 constexpr int NW = NotWritten;
 
 enum : unsigned {
@@ -100,6 +101,7 @@ constexpr InfantryRow Infantry[InfantryCount] = {
     /* 24 Civilian - Scientist */
     {{ 0,  0,  25, 0, 2, 5, 2,   10,  1, 0, NW, -1, -1, 15}, FraidyCat | Crushable},
 };
+// clang-format on
 } // namespace
 
 void SetInfantryDefaults(InfantryRecord& infantry, int number) {

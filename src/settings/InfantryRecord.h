@@ -7,20 +7,20 @@ namespace kestrune {
 
 #pragma pack(push, 1)
 struct InfantryRecord {
-    I16 Prerequisite;     // StructureNameTable
-    I16 PrimaryWeapon;    // WeaponNameTable
+    I16 Prerequisite;  // StructureNameTable
+    I16 PrimaryWeapon; // WeaponNameTable
     I16 Strength;
-    I16 ArmourType;       // ArmourNameTable
+    I16 ArmourType; // ArmourNameTable
     I16 Sight;
     I16 Speed;
-    I16 Owners;           // SideNameTable
+    I16 Owners; // SideNameTable
     I16 Cost;
     I16 Points;
-    I16 IsCanine;         // a 16-bit flag
+    I16 IsCanine; // a 16-bit flag
     I16 ExtraA;
-    I16 SecondaryWeapon;  // WeaponNameTable, -1 for none
+    I16 SecondaryWeapon; // WeaponNameTable, -1 for none
     I16 Ammo;
-    I16 Image;            // 1..14 infantry type, 15 Civilian Man, 16 Civilian Woman
+    I16 Image; // 1..14 infantry type, 15 Civilian Man, 16 Civilian Woman
     Bool8 Explodes;
     Bool8 DoubleOwned;
     Bool8 Infiltrates;

@@ -24,24 +24,27 @@ struct LE {
     unsigned char bytes[sizeof(T)];
 
     constexpr T get() const noexcept {
-        using U = std::conditional_t<sizeof(T) == 1, std::uint8_t,
-                  std::conditional_t<sizeof(T) == 2, std::uint16_t,
-                  std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>>;
+        using U =
+            std::conditional_t<sizeof(T) == 1, std::uint8_t,
+                               std::conditional_t<sizeof(T) == 2, std::uint16_t,
+                                                  std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>>;
         U u = 0;
-        for (std::size_t i = 0; i < sizeof(T); ++i)
-            u = static_cast<U>(u | (static_cast<U>(bytes[i]) << (8 * i)));
+        for (std::size_t i = 0; i < sizeof(T); ++i) u = static_cast<U>(u | (static_cast<U>(bytes[i]) << (8 * i)));
         return std::bit_cast<T>(u);
     }
     constexpr void set(T value) noexcept {
-        using U = std::conditional_t<sizeof(T) == 1, std::uint8_t,
-                  std::conditional_t<sizeof(T) == 2, std::uint16_t,
-                  std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>>;
+        using U =
+            std::conditional_t<sizeof(T) == 1, std::uint8_t,
+                               std::conditional_t<sizeof(T) == 2, std::uint16_t,
+                                                  std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>>;
         const U u = std::bit_cast<U>(value);
-        for (std::size_t i = 0; i < sizeof(T); ++i)
-            bytes[i] = static_cast<unsigned char>(u >> (8 * i));
+        for (std::size_t i = 0; i < sizeof(T); ++i) bytes[i] = static_cast<unsigned char>(u >> (8 * i));
     }
     constexpr operator T() const noexcept { return get(); }
-    constexpr LE& operator=(T value) noexcept { set(value); return *this; }
+    constexpr LE& operator=(T value) noexcept {
+        set(value);
+        return *this;
+    }
 };
 
 using U8 = LE<std::uint8_t>;
@@ -81,9 +84,7 @@ struct CountedString {
         length = static_cast<unsigned char>(n);
         if (n) std::memcpy(chars, text.data(), n);
     }
-    friend bool operator==(const CountedString& a, const CountedString& b) noexcept {
-        return a.view() == b.view();
-    }
+    friend bool operator==(const CountedString& a, const CountedString& b) noexcept { return a.view() == b.view(); }
 };
 
 } // namespace kestrune

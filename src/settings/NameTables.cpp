@@ -21,6 +21,7 @@ std::string_view TableText(const NameTable& table, long long code) noexcept {
 namespace {
 
 // SideNameTable: codes 0..2.
+// clang-format off
 constexpr std::string_view kSideNameTexts[] = {
     "Allies", "Soviets", "Both",
 };
@@ -459,6 +460,7 @@ static_assert(std::size(kProjectileImageTexts) == 12);
 constexpr std::string_view kCountryNameTexts[] = {
     "England", "Germany", "France", "Ukraine", "USSR", "Greece", "Turkey", "Spain",
 };
+// clang-format on
 static_assert(std::size(kCountryNameTexts) == 8);
 
 } // namespace

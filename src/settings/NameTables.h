@@ -12,9 +12,7 @@ struct NameTable {
     std::span<const std::string_view> texts;
 
     constexpr int last() const noexcept { return first + static_cast<int>(texts.size()) - 1; }
-    constexpr bool contains(long long code) const noexcept {
-        return code >= first && code <= last();
-    }
+    constexpr bool contains(long long code) const noexcept { return code >= first && code <= last(); }
 };
 
 // The entry for `code`, or nullptr when the code lies outside the table.

@@ -10,6 +10,7 @@ using defaults::No;
 using defaults::V;
 using defaults::Yes;
 
+// clang-format off
 constexpr ProjectileRecord Base{
     .ArmingDelay = V{0},
     .Frames = V{1},
@@ -97,6 +98,7 @@ constexpr ProjectileRow Projectiles[ProjectileCount] = {
     /* 18 Fireball */
     {0, 8, 0, 0, 11, AntiGround | Animates | Shadow},
 };
+// clang-format on
 } // namespace
 
 void SetProjectileDefaults(ProjectileRecord& projectile, int number) {

@@ -20,7 +20,7 @@ struct ProjectileRecord {
     Bool8 Dropping;
     Bool8 Gigundo;
     Bool8 High;
-    U8 Image;             // ProjectileImageTable
+    U8 Image; // ProjectileImageTable
     Bool8 Inaccurate;
     Bool8 Inviso;
     Bool8 Parachuted;

@@ -24,8 +24,7 @@ void SetDefaultSettings(SettingsRecord& settings, std::string_view userName) {
     SetMiscDefaults(settings.MiscSettings);
     SetRechargeDefaults(settings.RechargeTimes);
 
-    for (int level = 1; level <= DifficultyCount; ++level)
-        SetDifficultyDefaults(settings.Difficulty, level);
+    for (int level = 1; level <= DifficultyCount; ++level) SetDifficultyDefaults(settings.Difficulty, level);
     for (int n = 1; n <= WeaponCount; ++n) SetWeaponDefaults(settings.Weapons, n);
     for (int n = 1; n <= CountryCount; ++n) SetCountryDefaults(settings.Countries[n - 1], n);
     SetCrateDefaults(settings.CrateSettings);

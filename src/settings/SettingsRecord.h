@@ -11,17 +11,17 @@
 #include "DifficultyRecord.h"
 #include "GeneralRecords.h"
 #include "IQSettingsRecord.h"
+#include "InfantryRecord.h"
 #include "LandTypeRecord.h"
 #include "LittleEndian.h"
 #include "MultiplayerSettingsRecord.h"
-#include "UnitNamesAndTechLevels.h"
 #include "ProjectileRecord.h"
 #include "RechargeTimesRecord.h"
 #include "StructureRecord.h"
+#include "UnitNamesAndTechLevels.h"
 #include "VehicleRecord.h"
 #include "WarheadRecord.h"
 #include "WeaponRecord.h"
-#include "InfantryRecord.h"
 
 namespace kestrune {
 
@@ -34,7 +34,7 @@ struct SettingsRecord {
     U16 FormatVersion;
     CountedString<255> FileDescription;
     CountedString<255> UserName;
-    Double TimeStamp;        // OLE Automation date
+    Double TimeStamp; // OLE Automation date
     U32 HeaderValue1;
     U32 HeaderValue2;
     PowerupRecord CratePowerups[PowerupCount];
@@ -110,9 +110,7 @@ static_assert(offsetof(SettingsRecord, OriginName) == 0x2CC2);
 static_assert(offsetof(SettingsRecord, OriginName) == Version5RecordSize);
 
 // The raw bytes of a record, for whole-image copies and file reads.
-inline unsigned char* RecordBytes(SettingsRecord& r) noexcept {
-    return reinterpret_cast<unsigned char*>(&r);
-}
+inline unsigned char* RecordBytes(SettingsRecord& r) noexcept { return reinterpret_cast<unsigned char*>(&r); }
 inline const unsigned char* RecordBytes(const SettingsRecord& r) noexcept {
     return reinterpret_cast<const unsigned char*>(&r);
 }

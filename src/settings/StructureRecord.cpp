@@ -11,6 +11,7 @@ namespace kestrune {
 
 namespace {
 using defaults::NotWritten;
+// clang-format off
 constexpr int NW = NotWritten;
 
 enum : unsigned {
@@ -156,6 +157,7 @@ constexpr StructureRow Structures[StructureCount] = {
     /* 50 Larvae */
     {{  25, 0, NW, 2,    1,  NW,    0, 0, -1,  0,  0,  0, -1, -1,    0, 50}, 0, 0},
 };
+// clang-format on
 } // namespace
 
 void SetStructureDefaults(StructureRecord& structure, int number) {

@@ -8,22 +8,22 @@ namespace kestrune {
 #pragma pack(push, 1)
 struct StructureRecord {
     I16 Strength;
-    I16 ArmourType;       // ArmourNameTable
+    I16 ArmourType; // ArmourNameTable
     I16 Sight;
-    I16 Owners;           // SideNameTable
+    I16 Owners; // SideNameTable
     I16 Cost;
     I16 Points;
     I16 Power;
     I16 Adjacent;
     I16 Ammo;
     I16 ExtraA;
-    I16 PrimaryWeapon;    // WeaponNameTable
-    I16 Prerequisite1;    // StructureNameTable
-    I16 Prerequisite2;    // StructureNameTable, -1 for none
-    I16 SecondaryWeapon;  // WeaponNameTable, -1 for none
+    I16 PrimaryWeapon;   // WeaponNameTable
+    I16 Prerequisite1;   // StructureNameTable
+    I16 Prerequisite2;   // StructureNameTable, -1 for none
+    I16 SecondaryWeapon; // WeaponNameTable, -1 for none
     I16 Storage;
     I16 ExtraB;
-    I16 Image;            // StructureNameTable
+    I16 Image; // StructureNameTable
     Bool8 RequiresPower;
     Bool8 Capturable;
     Bool8 Crewed;

@@ -12,6 +12,7 @@ namespace kestrune {
 
 namespace {
 using defaults::NotWritten;
+// clang-format off
 constexpr int NW = NotWritten;
 
 enum : unsigned {
@@ -112,6 +113,7 @@ constexpr VehicleRow Vehicles[VehicleCount] = {
     /* 29 Scout Ant */
     {{ 0, -1,   85, 2, 3,  7, 2,  700, 40, 0,  9, NW, 24, -1, 0, 0}, 5, NoMovingFire | Tracked},
 };
+// clang-format on
 } // namespace
 
 void SetVehicleDefaults(VehicleRecord& vehicle, int number) {

@@ -7,21 +7,21 @@ namespace kestrune {
 
 #pragma pack(push, 1)
 struct VehicleRecord {
-    I16 Prerequisite1;    // StructureNameTable
-    I16 Prerequisite2;    // StructureNameTable, -1 for none
+    I16 Prerequisite1; // StructureNameTable
+    I16 Prerequisite2; // StructureNameTable, -1 for none
     I16 Strength;
-    I16 ArmourType;       // ArmourNameTable
+    I16 ArmourType; // ArmourNameTable
     I16 Sight;
     I16 Speed;
-    I16 Owners;           // SideNameTable
+    I16 Owners; // SideNameTable
     I16 Cost;
     I16 Points;
     I16 Passengers;
     I16 ExtraA;
     I16 Ammo;
-    I16 PrimaryWeapon;    // WeaponNameTable
-    I16 Image;            // VehicleNameTable
-    I16 SecondaryWeapon;  // WeaponNameTable, -1 for none
+    I16 PrimaryWeapon;   // WeaponNameTable
+    I16 Image;           // VehicleNameTable
+    I16 SecondaryWeapon; // WeaponNameTable, -1 for none
     I16 ExtraB;
     I16 ExtraC;
     Bool8 SelfHealing;

@@ -21,13 +21,13 @@ constexpr WarheadRecord Base{
 };
 
 enum : unsigned { DamagesWalls = 1u << 0, DamagesWood = 1u << 1, DamagesOre = 1u << 2 };
-constexpr Bool8 WarheadRecord::* const Flags[] = {
-    &WarheadRecord::DamagesWalls, &WarheadRecord::DamagesWood, &WarheadRecord::DamagesOre};
+constexpr Bool8 WarheadRecord::*const Flags[] = {&WarheadRecord::DamagesWalls, &WarheadRecord::DamagesWood,
+                                                 &WarheadRecord::DamagesOre};
 
 struct WarheadRow {
     float Spread;
     unsigned Yes;
-    int Versus[ArmourTypeCount];   // None, Wood, Light, Heavy, Concrete
+    int Versus[ArmourTypeCount]; // None, Wood, Light, Heavy, Concrete
     int ExplosionAnim, InfantryDeathAnim;
 };
 
@@ -59,8 +59,7 @@ void SetWarheadDefaults(WarheadRecord& warhead, int number) {
     warhead = Base;
     warhead.Spread = row.Spread;
     defaults::PutFlags(warhead, Flags, row.Yes);
-    for (int i = 0; i < ArmourTypeCount; ++i)
-        warhead.Versus[i] = static_cast<std::uint8_t>(row.Versus[i]);
+    for (int i = 0; i < ArmourTypeCount; ++i) warhead.Versus[i] = static_cast<std::uint8_t>(row.Versus[i]);
     warhead.ExplosionAnim = static_cast<std::int8_t>(row.ExplosionAnim);
     warhead.InfantryDeathAnim = static_cast<std::int8_t>(row.InfantryDeathAnim);
 }

@@ -26,8 +26,8 @@ constexpr WeaponRecord Base{
 };
 
 enum : unsigned { Camera = 1u << 0, Suppress = 1u << 1, TurboBoost = 1u << 2, Charges = 1u << 3 };
-constexpr Bool8 WeaponRecord::* const Flags[] = {
-    &WeaponRecord::Camera, &WeaponRecord::Suppress, &WeaponRecord::TurboBoost, &WeaponRecord::Charges};
+constexpr Bool8 WeaponRecord::*const Flags[] = {&WeaponRecord::Camera, &WeaponRecord::Suppress,
+                                                &WeaponRecord::TurboBoost, &WeaponRecord::Charges};
 
 struct WeaponRow {
     int Animation, Burst, Damage, Projectile, RateOfFire;

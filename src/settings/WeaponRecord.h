@@ -7,19 +7,19 @@ namespace kestrune {
 
 #pragma pack(push, 1)
 struct WeaponRecord {
-    I8 Animation;         // WeaponAnimTable
+    I8 Animation; // WeaponAnimTable
     U8 Burst;
     Bool8 Camera;
     Bool8 Suppress;
     Bool8 TurboBoost;
     Bool8 Charges;
     I16 Damage;
-    I16 Projectile;       // ProjectileDescriptionTable
+    I16 Projectile; // ProjectileDescriptionTable
     I16 RateOfFire;
     Single Range;
-    I16 Report;           // SoundDescriptionTable
+    I16 Report; // SoundDescriptionTable
     I16 Speed;
-    I16 Warhead;          // WarheadDescriptionTable
+    I16 Warhead; // WarheadDescriptionTable
 };
 #pragma pack(pop)
 

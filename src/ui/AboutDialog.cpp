@@ -27,8 +27,7 @@ constexpr int LastLoopFrame = 29;
 constexpr int VersionLabelLimit = 40;
 
 // The OK button's 18 x 18 tick: green when enabled, a grey outline when not.
-QPixmap TickPixmap(bool enabled)
-{
+QPixmap TickPixmap(bool enabled) {
     QPixmap pixmap(18, 18);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -52,8 +51,7 @@ QPixmap TickPixmap(bool enabled)
     return pixmap;
 }
 
-QFrame* MakeBevel(QWidget* parent, const char* name, QFrame::Shape shape, const QRect& geometry)
-{
+QFrame* MakeBevel(QWidget* parent, const char* name, QFrame::Shape shape, const QRect& geometry) {
     auto* bevel = new QFrame(parent);
     bevel->setObjectName(QString::fromLatin1(name));
     bevel->setFrameShape(shape);
@@ -65,8 +63,7 @@ QFrame* MakeBevel(QWidget* parent, const char* name, QFrame::Shape shape, const 
 
 } // namespace
 
-QString DefaultClipPath()
-{
+QString DefaultClipPath() {
     const QDir programFolder(QCoreApplication::applicationDirPath());
     const QString beside = programFolder.filePath(QStringLiteral("vt.dat"));
 #ifdef KESTRUNE_INSTALLED_CLIP_DIR
@@ -74,16 +71,14 @@ QString DefaultClipPath()
     if (!QFileInfo::exists(beside)) {
         const QString installed =
             QDir::cleanPath(programFolder.filePath(QStringLiteral(KESTRUNE_INSTALLED_CLIP_DIR "/vt.dat")));
-        if (QFileInfo::exists(installed))
-            return installed;
+        if (QFileInfo::exists(installed)) return installed;
     }
 #endif
     return beside;
 }
 
 AboutDialog::AboutDialog(QWidget* parent, const QString& versionText, const QString& clipPath)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
-{
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("AboutDialog"));
     setFont(WindowFont(8));
@@ -120,8 +115,8 @@ AboutDialog::AboutDialog(QWidget* parent, const QString& versionText, const QStr
     clipPlayer_ = new ClipPlayer(this);
     clipPlayer_->setObjectName(QStringLiteral("clipPlayer"));
     clipPlayer_->setGeometry(92, 133, 89, 57);
-    const bool clipPlays = QFileInfo::exists(clipPath) && clipPlayer_->open(clipPath) &&
-                           clipPlayer_->play(FirstLoopFrame, LastLoopFrame);
+    const bool clipPlays =
+        QFileInfo::exists(clipPath) && clipPlayer_->open(clipPath) && clipPlayer_->play(FirstLoopFrame, LastLoopFrame);
     if (!clipPlays) {
         // A missing clip leaves the area empty; an unreadable one is treated alike.
         clipPlayer_->setClip(AviClip{});
@@ -152,41 +147,29 @@ AboutDialog::AboutDialog(QWidget* parent, const QString& versionText, const QStr
 
 AboutDialog::~AboutDialog() = default;
 
-bool AboutDialog::closing() const noexcept
-{
-    return closingTimer_->isActive();
+bool AboutDialog::closing() const noexcept { return closingTimer_->isActive(); }
+
+bool AboutDialog::clipPlaying() const noexcept { return clipPlayer_->playing(); }
+
+void AboutDialog::startClosing() {
+    if (!closingTimer_->isActive()) closingTimer_->start();
 }
 
-bool AboutDialog::clipPlaying() const noexcept
-{
-    return clipPlayer_->playing();
-}
-
-void AboutDialog::startClosing()
-{
-    if (!closingTimer_->isActive())
-        closingTimer_->start();
-}
-
-bool AboutDialog::eventFilter(QObject* watched, QEvent* event)
-{
+bool AboutDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == okButton_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space)
         return true;
     return QDialog::eventFilter(watched, event);
 }
 
-void AboutDialog::keyPressEvent(QKeyEvent* event)
-{
+void AboutDialog::keyPressEvent(QKeyEvent* event) {
     // Only Enter closes; Escape and every other key are swallowed, so the
     // dialog's own Escape handling never runs.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        startClosing();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) startClosing();
     event->accept();
 }
 
-void AboutDialog::paintEvent(QPaintEvent* event)
-{
+void AboutDialog::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     // The circle outline, 3 pixels wide, drawn inside the client area.
     QPainter painter(this);
@@ -196,22 +179,19 @@ void AboutDialog::paintEvent(QPaintEvent* event)
     painter.drawEllipse(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
 }
 
-void AboutDialog::setEllipse(const QRect& rect)
-{
+void AboutDialog::setEllipse(const QRect& rect) {
     ellipseRect_ = rect;
     setMask(QRegion(rect, QRegion::Ellipse));
     update();
 }
 
-void AboutDialog::shrinkStep()
-{
+void AboutDialog::shrinkStep() {
     const int inset = 5 * step_;
     setEllipse(QRect(QPoint(inset, inset), QPoint(width() - inset - 1, height() - inset - 1)));
     ++regionSteps_;
     emit regionStepped(regionSteps_, ellipseRect_);
     ++step_;
-    if (closingTimer_->interval() == 1)
-        closingTimer_->setInterval(25);
+    if (closingTimer_->interval() == 1) closingTimer_->setInterval(25);
     if (width() - 10 * step_ <= 0) {
         closingTimer_->stop();
         accept();

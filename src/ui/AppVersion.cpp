@@ -15,32 +15,26 @@ namespace {
 
 #ifdef Q_OS_WIN
 // The VERSIONINFO block of the running executable; empty when it has none.
-std::vector<unsigned char> ReadOwnVersionBlock()
-{
+std::vector<unsigned char> ReadOwnVersionBlock() {
     std::vector<wchar_t> path(MAX_PATH);
     for (;;) {
         const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0)
-            return {};
-        if (length < path.size())
-            break;
+        if (length == 0) return {};
+        if (length < path.size()) break;
         path.resize(path.size() * 2);
     }
     DWORD handle = 0;
     const DWORD size = GetFileVersionInfoSizeW(path.data(), &handle);
-    if (size == 0)
-        return {};
+    if (size == 0) return {};
     std::vector<unsigned char> block(size);
-    if (!GetFileVersionInfoW(path.data(), 0, size, block.data()))
-        return {};
+    if (!GetFileVersionInfoW(path.data(), 0, size, block.data())) return {};
     return block;
 }
 #endif
 
 } // namespace
 
-VersionResource OwnVersionResource()
-{
+VersionResource OwnVersionResource() {
     VersionResource resource;
 #ifdef Q_OS_WIN
     auto block = std::make_shared<std::vector<unsigned char>>(ReadOwnVersionBlock());
@@ -54,8 +48,7 @@ VersionResource OwnVersionResource()
         // The length counts characters and may include the terminating zero.
         QString text = QString::fromWCharArray(static_cast<const wchar_t*>(value), static_cast<qsizetype>(length));
         const qsizetype end = text.indexOf(QChar(u'\0'));
-        if (end >= 0)
-            text.truncate(end);
+        if (end >= 0) text.truncate(end);
         return text;
     };
 #else
@@ -72,23 +65,15 @@ VersionResource OwnVersionResource()
     return resource;
 }
 
-QString GetFileVersionText(const VersionResource& resource)
-{
-    if (!resource.present)
-        return QString::fromLatin1(VersionNoDataText);
+QString GetFileVersionText(const VersionResource& resource) {
+    if (!resource.present) return QString::fromLatin1(VersionNoDataText);
     std::optional<QString> text;
-    if (resource.lookup)
-        text = resource.lookup(QString::fromLatin1(VersionStringTable), QStringLiteral("FileVersion"));
-    if (!text)
-        return QString::fromLatin1(VersionLookupErrorText);
-    if (text->isEmpty())
-        return QString::fromLatin1(VersionEmptyText);
+    if (resource.lookup) text = resource.lookup(QString::fromLatin1(VersionStringTable), QStringLiteral("FileVersion"));
+    if (!text) return QString::fromLatin1(VersionLookupErrorText);
+    if (text->isEmpty()) return QString::fromLatin1(VersionEmptyText);
     return *text;
 }
 
-QString GetFileVersionText()
-{
-    return GetFileVersionText(OwnVersionResource());
-}
+QString GetFileVersionText() { return GetFileVersionText(OwnVersionResource()); }
 
 } // namespace kestrune

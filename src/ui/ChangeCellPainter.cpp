@@ -71,8 +71,7 @@ QString ArrowFormText(std::string_view cell) {
 DrawnCellText ChangeCellText(int col, int row, const ChangeGrid& grid, const DisplayOptions& options) {
     DrawnCellText drawn;
     const std::string& cell = grid.cell(col, row);
-    if (cell.empty())
-        return drawn;
+    if (cell.empty()) return drawn;
     if (row == 0) {
         drawn.font = TitleRowFont();
         drawn.colour = ColourOf(options.titleRowColour);
@@ -111,15 +110,13 @@ DrawnCellText ChangeCellText(int col, int row, const ChangeGrid& grid, const Dis
         break;
     }
     // Titles only shows the setting names and nothing of the values.
-    if (options.titlesOnly && col != 0)
-        drawn.text.clear();
+    if (options.titlesOnly && col != 0) drawn.text.clear();
     return drawn;
 }
 
 int ChangeCellTextWidth(int col, int row, const ChangeGrid& grid, const DisplayOptions& options) {
     const DrawnCellText drawn = ChangeCellText(col, row, grid, options);
-    if (drawn.text.isEmpty())
-        return 0;
+    if (drawn.text.isEmpty()) return 0;
     return CellTextInset + QFontMetrics(drawn.font).horizontalAdvance(drawn.text) + CellTextInset;
 }
 

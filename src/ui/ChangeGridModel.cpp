@@ -9,16 +9,14 @@ QString CellText(const ChangeGrid& grid, int col, int row) { return Cp1252ToQStr
 ChangeGridModel::ChangeGridModel(const ChangeGrid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {}
 
 int ChangeGridModel::rowCount(const QModelIndex& parent) const {
-    if (parent.isValid())
-        return 0;
+    if (parent.isValid()) return 0;
     return grid_.rowCount() > 1 ? grid_.rowCount() - 1 : 0;
 }
 
 int ChangeGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : GridColumnCount; }
 
 QVariant ChangeGridModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || role != Qt::DisplayRole)
-        return {};
+    if (!index.isValid() || role != Qt::DisplayRole) return {};
     return CellText(grid_, index.column(), gridRow(index));
 }
 

@@ -6,15 +6,13 @@
 
 namespace kestrune {
 
-ClipPlayer::ClipPlayer(QWidget* parent) : QLabel(parent), timer_(new QTimer(this))
-{
+ClipPlayer::ClipPlayer(QWidget* parent) : QLabel(parent), timer_(new QTimer(this)) {
     setAutoFillBackground(true);
     setAlignment(Qt::AlignCenter);
     connect(timer_, &QTimer::timeout, this, &ClipPlayer::advance);
 }
 
-bool ClipPlayer::open(const QString& path)
-{
+bool ClipPlayer::open(const QString& path) {
     stop();
     std::optional<AviClip> loaded = LoadAviClip(path);
     if (!loaded) {
@@ -26,18 +24,15 @@ bool ClipPlayer::open(const QString& path)
     return true;
 }
 
-void ClipPlayer::setClip(AviClip clip)
-{
+void ClipPlayer::setClip(AviClip clip) {
     stop();
     clip_ = std::move(clip);
     current_ = 0;
     clear();
 }
 
-bool ClipPlayer::play(int firstFrame, int lastFrame)
-{
-    if (firstFrame < 1 || lastFrame < firstFrame || lastFrame > clip_.frameCount())
-        return false;
+bool ClipPlayer::play(int firstFrame, int lastFrame) {
+    if (firstFrame < 1 || lastFrame < firstFrame || lastFrame > clip_.frameCount()) return false;
     first_ = firstFrame;
     last_ = lastFrame;
     showFrame(first_);
@@ -45,26 +40,16 @@ bool ClipPlayer::play(int firstFrame, int lastFrame)
     return true;
 }
 
-void ClipPlayer::stop()
-{
-    timer_->stop();
-}
+void ClipPlayer::stop() { timer_->stop(); }
 
-bool ClipPlayer::playing() const noexcept
-{
-    return timer_->isActive();
-}
+bool ClipPlayer::playing() const noexcept { return timer_->isActive(); }
 
-void ClipPlayer::showFrame(int frame)
-{
+void ClipPlayer::showFrame(int frame) {
     current_ = frame;
     setPixmap(QPixmap::fromImage(clip_.frames[static_cast<std::size_t>(frame - 1)]));
     emit frameShown(frame);
 }
 
-void ClipPlayer::advance()
-{
-    showFrame(current_ >= last_ ? first_ : current_ + 1);
-}
+void ClipPlayer::advance() { showFrame(current_ >= last_ ? first_ : current_ + 1); }
 
 } // namespace kestrune

@@ -71,12 +71,10 @@ OpenedKey OpenKey(const QString& key) {
         parts.pop_front();
     const QString organization = parts.value(0);
     const QString application = parts.value(1);
-    if (StoreHasSpecialFile(organization, application))
-        return opened;
+    if (StoreHasSpecialFile(organization, application)) return opened;
     opened.settings =
         std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, organization, application);
-    if (parts.size() > 2)
-        opened.settings->beginGroup(parts.mid(2).join(QLatin1Char('/')));
+    if (parts.size() > 2) opened.settings->beginGroup(parts.mid(2).join(QLatin1Char('/')));
     return opened;
 }
 
@@ -86,31 +84,25 @@ bool IsTrimmed(QChar c) { return c.unicode() <= 0x20; }
 
 QString ReadStoredText(const QString& key, const QString& name, const QString& defaultText) {
     OpenedKey opened = OpenKey(key);
-    if (!opened.settings)
-        return defaultText;
+    if (!opened.settings) return defaultText;
     QSettings& settings = *opened.settings;
-    if (!settings.contains(name))
-        return defaultText;
+    if (!settings.contains(name)) return defaultText;
     const QVariant value = settings.value(name);
     // The INI reader splits an unquoted text with commas into a list; the
     // stored text is what we want, whatever the reader made of it.
     QString text =
         value.typeId() == QMetaType::QStringList ? value.toStringList().join(QLatin1String(", ")) : value.toString();
-    if (text.toUtf8().size() >= ValueBufferSize)
-        return defaultText;
+    if (text.toUtf8().size() >= ValueBufferSize) return defaultText;
     const qsizetype zero = text.indexOf(QChar(0));
-    if (zero >= 0)
-        text.truncate(zero);
+    if (zero >= 0) text.truncate(zero);
     return text;
 }
 
 bool WriteStoredText(const QString& key, const QString& name, const QString& value) {
     OpenedKey opened = OpenKey(key);
-    if (!opened.settings)
-        return false;
+    if (!opened.settings) return false;
     QSettings& settings = *opened.settings;
-    if (!settings.isWritable())
-        return false;
+    if (!settings.isWritable()) return false;
     settings.setValue(name, value);
     settings.sync();
     return settings.status() == QSettings::NoError;
@@ -142,37 +134,30 @@ DisplayOptions LoadDisplayOptions() {
 QString TrimStoredText(const QString& text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && IsTrimmed(text[begin]))
-        ++begin;
-    while (end > begin && IsTrimmed(text[end - 1]))
-        --end;
+    while (begin < end && IsTrimmed(text[begin])) ++begin;
+    while (end > begin && IsTrimmed(text[end - 1])) --end;
     return text.mid(begin, end - begin);
 }
 
 ColourValue ParseColourText(const QString& text, ColourValue fallback) {
     qsizetype i = 0;
-    while (i < text.size() && text[i] == QLatin1Char(' '))
-        ++i;
+    while (i < text.size() && text[i] == QLatin1Char(' ')) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
         negative = text[i] == QLatin1Char('-');
         ++i;
     }
-    if (i == text.size())
-        return fallback;
+    if (i == text.size()) return fallback;
     // Accumulated as a magnitude so that -2147483648 still fits.
     constexpr std::int64_t Limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
     std::int64_t magnitude = 0;
     for (; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        if (c < u'0' || c > u'9')
-            return fallback;
+        if (c < u'0' || c > u'9') return fallback;
         magnitude = magnitude * 10 + (c - u'0');
-        if (magnitude > Limit)
-            return fallback;
+        if (magnitude > Limit) return fallback;
     }
-    if (!negative && magnitude == Limit)
-        return fallback;
+    if (!negative && magnitude == Limit) return fallback;
     return static_cast<ColourValue>(negative ? -magnitude : magnitude);
 }
 

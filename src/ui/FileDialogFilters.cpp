@@ -5,8 +5,7 @@ namespace kestrune {
 namespace {
 
 QString QtPattern(const QString& pattern) {
-    if (pattern == QLatin1String("*.*"))
-        return QStringLiteral("*");
+    if (pattern == QLatin1String("*.*")) return QStringLiteral("*");
     QString out;
     for (QChar c : pattern) {
         if (c.isLetter() && c.toLower() != c.toUpper())

@@ -19,8 +19,7 @@ QString FileNamePart(const QString& path) {
 
 QString ShortenedFileName(const QString& path) {
     QString name = FileNamePart(path);
-    if (name.size() >= 4)
-        name.chop(4);
+    if (name.size() >= 4) name.chop(4);
     return name;
 }
 

@@ -8,10 +8,7 @@
 
 // The help pages live in a static library; without an explicit reference
 // the linker would drop their resource object.
-static void InitHelpResources()
-{
-    Q_INIT_RESOURCE(kestrune);
-}
+static void InitHelpResources() { Q_INIT_RESOURCE(kestrune); }
 
 namespace kestrune {
 
@@ -21,18 +18,15 @@ QPointer<HelpWindow> openWindow;
 
 } // namespace
 
-bool HelpTopicExists(int topic)
-{
+bool HelpTopicExists(int topic) {
     return topic == HelpTopicContents || topic == HelpTopicLoadError || topic == HelpTopicNewerVersion;
 }
 
-QString HelpTopicSource(int topic)
-{
+QString HelpTopicSource(int topic) {
     return QStringLiteral("qrc:/help/topic%1.html").arg(HelpTopicExists(topic) ? topic : HelpTopicContents);
 }
 
-HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
-{
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     InitHelpResources();
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("HelpWindow"));
@@ -46,21 +40,15 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     resize(600, 520);
 }
 
-void HelpWindow::showTopic(int topic)
-{
+void HelpWindow::showTopic(int topic) {
     topic_ = HelpTopicExists(topic) ? topic : HelpTopicContents;
     browser_->setSource(QUrl(HelpTopicSource(topic_)));
 }
 
-HelpWindow* HelpWindowInstance()
-{
-    return openWindow.data();
-}
+HelpWindow* HelpWindowInstance() { return openWindow.data(); }
 
-void ShowHelpTopic(int topic, QWidget* parent)
-{
-    if (!openWindow)
-        openWindow = new HelpWindow(parent);
+void ShowHelpTopic(int topic, QWidget* parent) {
+    if (!openWindow) openWindow = new HelpWindow(parent);
     openWindow->showTopic(topic);
     openWindow->show();
     openWindow->raise();

@@ -4,10 +4,10 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -101,14 +101,11 @@ bool IsLoaded(LoadOutcome outcome) {
 // The local files of a drag, when it brings one or two and nothing else.
 QStringList DroppedFiles(const QMimeData* mime) {
     QStringList paths;
-    if (!mime || !mime->hasUrls())
-        return paths;
+    if (!mime || !mime->hasUrls()) return paths;
     const QList<QUrl> urls = mime->urls();
-    if (urls.size() < 1 || urls.size() > 2)
-        return paths;
+    if (urls.size() < 1 || urls.size() > 2) return paths;
     for (const QUrl& url : urls) {
-        if (!url.isLocalFile())
-            return {};
+        if (!url.isLocalFile()) return {};
         paths << url.toLocalFile();
     }
     return paths;
@@ -132,8 +129,7 @@ class MenuStyle : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override {
-        if (hint == SH_Menu_AllowActiveAndDisabled)
-            return 1;
+        if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
@@ -141,8 +137,7 @@ public:
 } // namespace
 
 MainWindow::MainWindow(const QStringList& arguments, WindowHooks hooks, QWidget* parent)
-    : QMainWindow(parent),
-      hooks_(WithDefaultDialogs(std::move(hooks))),
+    : QMainWindow(parent), hooks_(WithDefaultDialogs(std::move(hooks))),
       messages_(this, ApplicationTitleText(), hooks_.showMessage) {
     buildWindow();
     start(arguments);
@@ -279,8 +274,7 @@ void MainWindow::buildWindow() {
     startPlacement_ = WindowPlacementText(CurrentWindowPlacement(*this));
     placeButtons();
     connect(titleRow_, &QHeaderView::sectionResized, this, [this] {
-        if (!sizingColumns_)
-            columnsSized_ = true;
+        if (!sizingColumns_) columnsSized_ = true;
     });
 }
 
@@ -316,8 +310,8 @@ void MainWindow::buildMenus() {
         connect(item, &QAction::triggered, this, [this, number] { openPath(recentFiles_.value(number - 1)); });
         recentActions_ << item;
     }
-    clearRecentAction_ =
-        addAction(fileMenu_, "clearRecentAction", QStringLiteral("Clear"), QStringLiteral("Clear the list of recent files"));
+    clearRecentAction_ = addAction(fileMenu_, "clearRecentAction", QStringLiteral("Clear"),
+                                   QStringLiteral("Clear the list of recent files"));
     connect(clearRecentAction_, &QAction::triggered, this, &MainWindow::clearRecentFiles);
     fileMenu_->addSeparator();
     exitAction_ = addAction(fileMenu_, "exitAction", QStringLiteral("E&xit"), QStringLiteral("Close Kestrune"));
@@ -370,8 +364,7 @@ void MainWindow::buildMenus() {
         addAction(displayMenu_, "titlesLikeRelationAction", QStringLiteral("Title &Same Colour as Relation"),
                   QStringLiteral("Makes the setting title the same colour as the relation."));
     verboseAction_ = addAction(displayMenu_, "verboseAction", QStringLiteral("&Verbose Descriptions"), QString());
-    for (QAction* toggle : {titlesOnlyAction_, titlesLikeRelationAction_, verboseAction_})
-        toggle->setCheckable(true);
+    for (QAction* toggle : {titlesOnlyAction_, titlesLikeRelationAction_, verboseAction_}) toggle->setCheckable(true);
 
     viewMenu_ = makeMenu(bar, "viewMenu", QStringLiteral("&View"));
     bar->addMenu(viewMenu_);
@@ -390,8 +383,7 @@ void MainWindow::buildMenus() {
     // Made after the menus and owned by the bar, so it outlives every menu.
     auto* menuStyle = new MenuStyle;
     menuStyle->setParent(bar);
-    for (QMenu* menu : bar->findChildren<QMenu*>())
-        menu->setStyle(menuStyle);
+    for (QMenu* menu : bar->findChildren<QMenu*>()) menu->setStyle(menuStyle);
 
     connect(openAction_, &QAction::triggered, this, &MainWindow::openFile);
     connect(exitAction_, &QAction::triggered, this, &MainWindow::closeWindow);
@@ -417,8 +409,7 @@ void MainWindow::start(const QStringList& arguments) {
     showOptionsInMenus();
     if (const std::optional<QList<int>> widths = LoadColumnWidths(GridColumnCount)) {
         sizingColumns_ = true;
-        for (int col = 0; col < GridColumnCount; ++col)
-            changesView_->setColumnWidth(col, widths->at(col));
+        for (int col = 0; col < GridColumnCount; ++col) changesView_->setColumnWidth(col, widths->at(col));
         sizingColumns_ = false;
         columnsSized_ = true;
     }
@@ -451,8 +442,7 @@ void MainWindow::start(const QStringList& arguments) {
             // own messages have been shown already.
         }
     }
-    if (!base.isEmpty())
-        setBaseFile(base);
+    if (!base.isEmpty()) setBaseFile(base);
     versionText_ = GetFileVersionText().left(30);
 }
 
@@ -470,13 +460,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::savePlacement() {
-    if (WindowPlacementText(CurrentWindowPlacement(*this)) != startPlacement_)
-        SaveWindowPlacement(*this);
-    if (!columnsSized_)
-        return;
+    if (WindowPlacementText(CurrentWindowPlacement(*this)) != startPlacement_) SaveWindowPlacement(*this);
+    if (!columnsSized_) return;
     QList<int> widths;
-    for (int col = 0; col < GridColumnCount; ++col)
-        widths << changesView_->columnWidth(col);
+    for (int col = 0; col < GridColumnCount; ++col) widths << changesView_->columnWidth(col);
     SaveColumnWidths(widths);
 }
 
@@ -486,8 +473,7 @@ void MainWindow::firstShow() {
     else
         setMainCaption(QString());
     fitLastColumn();
-    if (!fileName_.empty())
-        compare();
+    if (!fileName_.empty()) compare();
 }
 
 CompareMode MainWindow::compareMode() const {
@@ -496,15 +482,13 @@ CompareMode MainWindow::compareMode() const {
 
 void MainWindow::updateTitle() {
     QString title = CompanyText + QLatin1Char(' ') + applicationName_ + captionText_;
-    if (!basePath_.isEmpty())
-        title += QStringLiteral(" against [") + ShortenedFileName(basePath_) + QLatin1Char(']');
+    if (!basePath_.isEmpty()) title += QStringLiteral(" against [") + ShortenedFileName(basePath_) + QLatin1Char(']');
     setWindowTitle(title);
 }
 
 void MainWindow::setMainCaption(const QString& path) {
     applicationName_ = ApplicationTitleText();
-    if (!path.isEmpty())
-        captionText_ = QStringLiteral(" - [") + ShortenedFileName(path) + QLatin1Char(']');
+    if (!path.isEmpty()) captionText_ = QStringLiteral(" - [") + ShortenedFileName(path) + QLatin1Char(']');
     updateTitle();
 }
 
@@ -535,8 +519,7 @@ LoadOutcome MainWindow::loadFile(const QString& path) {
 
 void MainWindow::openFile() {
     const QString path = hooks_.openFileDialog(this, ToQtFileFilters(OpenDialogFilter));
-    if (path.isEmpty())
-        return;
+    if (path.isEmpty()) return;
     openPath(path);
 }
 
@@ -560,8 +543,7 @@ void MainWindow::openDroppedFiles(const QStringList& paths) {
         openPath(paths.front());
         return;
     }
-    if (paths.size() != 2)
-        return;
+    if (paths.size() != 2) return;
     LoadOutcome outcome = LoadOutcome::NotFound;
     try {
         outcome = loadFile(paths.front());
@@ -569,8 +551,7 @@ void MainWindow::openDroppedFiles(const QStringList& paths) {
         messages_.plain(e.what());
     }
     compareButton_->setEnabled(true);
-    if (!IsLoaded(outcome))
-        return;
+    if (!IsLoaded(outcome)) return;
     clearGrid();
     // A base that cannot be loaded leaves the mode as it was, and the new
     // file is compared in that mode.
@@ -579,14 +560,12 @@ void MainWindow::openDroppedFiles(const QStringList& paths) {
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (!DroppedFiles(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
+    if (!DroppedFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
     const QStringList paths = DroppedFiles(event->mimeData());
-    if (paths.isEmpty())
-        return;
+    if (paths.isEmpty()) return;
     event->acceptProposedAction();
     openDroppedFiles(paths);
 }
@@ -609,8 +588,7 @@ void MainWindow::compare() {
             } catch (const std::exception& e) {
                 messages_.plain(e.what());
             }
-            if (outcome == LoadOutcome::NotFound || outcome == LoadOutcome::Refused)
-                return;
+            if (outcome == LoadOutcome::NotFound || outcome == LoadOutcome::Refused) return;
         }
         DeferredMessages deferred;
         gridModel_->beginGridChange();
@@ -654,8 +632,7 @@ void MainWindow::exportReport() {
             const LoadOutcome outcome = loadInput(base, baseName, basePath_, baseNotes);
             haveBase = outcome != LoadOutcome::NotFound && outcome != LoadOutcome::Refused;
         }
-        if (!haveBase)
-            MakeDefaultSettings(base, settings_);
+        if (!haveBase) MakeDefaultSettings(base, settings_);
         const std::string text = WriteRulesFragment(settings_, base).text;
         std::vector<std::string> lines;
         for (std::size_t start = 0; start < text.size();) {
@@ -710,8 +687,7 @@ bool MainWindow::event(QEvent* event) {
 
 QPushButton* MainWindow::buttonWithAccessKey(const QKeySequence& key) const {
     for (QPushButton* button : {helpButton_, exportButton_, printButton_, compareButton_, closeButton_})
-        if (button->isEnabled() && button->isVisible() && QKeySequence::mnemonic(button->text()) == key)
-            return button;
+        if (button->isEnabled() && button->isVisible() && QKeySequence::mnemonic(button->text()) == key) return button;
     return nullptr;
 }
 
@@ -819,8 +795,7 @@ void MainWindow::compareAgainstDefaults() {
     options_.compareMode = CompareMode::Defaults;
     saveOption(CompareModeName, CompareModeText(CompareMode::Defaults));
     // The rows against the base go with it.
-    if (leftFile)
-        compare();
+    if (leftFile) compare();
 }
 
 void MainWindow::compareAgainstFile() {
@@ -875,14 +850,12 @@ void MainWindow::setVerboseDescriptions(bool on) {
     setColumnWidths(on);
     // The relation texts are written by Compare, so the grid is made again
     // in the new form; titles only shows no relations, so it waits.
-    if (!options_.titlesOnly)
-        compare();
+    if (!options_.titlesOnly) compare();
 }
 
 void MainWindow::chooseColour(ColourValue& option, const QString& valueName) {
     const std::optional<ColourValue> chosen = hooks_.chooseColour(this, option);
-    if (!chosen)
-        return;
+    if (!chosen) return;
     saveOption(valueName, ColourText(*chosen));
     option = *chosen;
     repaintGrid();
@@ -934,8 +907,8 @@ void MainWindow::showUnreadCount() {
         unreadLabel_->hide();
         return;
     }
-    unreadLabel_->setText(QString::number(unread_.count) +
-                          (unread_.count == 1 ? QStringLiteral(" key not compared") : QStringLiteral(" keys not compared")));
+    unreadLabel_->setText(QString::number(unread_.count) + (unread_.count == 1 ? QStringLiteral(" key not compared")
+                                                                               : QStringLiteral(" keys not compared")));
     unreadLabel_->show();
 }
 

@@ -11,8 +11,7 @@ QString RecentFileValueName(int number) { return QStringLiteral("Recent%1").arg(
 QStringList ExistingFiles(const QStringList& files) {
     QStringList existing;
     for (const QString& file : files)
-        if (QFileInfo::exists(file))
-            existing << file;
+        if (QFileInfo::exists(file)) existing << file;
     return existing;
 }
 
@@ -20,8 +19,7 @@ QStringList LoadRecentFiles() {
     QStringList files;
     for (int number = 1; number <= RecentFileLimit; ++number) {
         const QString path = ReadStoredText(OptionsKey, RecentFileValueName(number), QString());
-        if (!path.isEmpty() && !files.contains(path))
-            files << path;
+        if (!path.isEmpty() && !files.contains(path)) files << path;
     }
     return ExistingFiles(files);
 }
@@ -35,8 +33,7 @@ QStringList WithRecentFile(const QStringList& files, const QString& path) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     QStringList result{absolute};
     for (const QString& file : files)
-        if (file != absolute && result.size() < RecentFileLimit)
-            result << file;
+        if (file != absolute && result.size() < RecentFileLimit) result << file;
     return result;
 }
 

@@ -18,8 +18,7 @@ namespace kestrune {
 
 bool IsSpecialFile(const QString& path) {
     struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return false;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) return false;
     return !S_ISREG(status.st_mode);
 }
 
@@ -27,8 +26,7 @@ std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 limit) {
     // O_NONBLOCK: opening a FIFO for reading returns at once instead of
     // waiting for a writer. It changes nothing for a regular file.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
+    if (fd < 0) return std::nullopt;
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > limit) {
         ::close(fd);
@@ -40,19 +38,16 @@ std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 limit) {
     qint64 total = 0;
     for (;;) {
         if (total == bytes.size()) {
-            if (total >= wanted)
-                break;
+            if (total >= wanted) break;
             bytes.resize(static_cast<qsizetype>(std::min<qint64>(wanted, total * 2)));
         }
         const ssize_t got = ::read(fd, bytes.data() + total, static_cast<std::size_t>(bytes.size() - total));
-        if (got < 0 && errno == EINTR)
-            continue;
+        if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
             ::close(fd);
             return std::nullopt;
         }
-        if (got == 0)
-            break;
+        if (got == 0) break;
         total += got;
     }
     ::close(fd);
@@ -71,14 +66,11 @@ bool IsSpecialFile(const QString& path) {
 
 std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 limit) {
     const QFileInfo info(path);
-    if (!info.isFile() || info.size() > limit)
-        return std::nullopt;
+    if (!info.isFile() || info.size() > limit) return std::nullopt;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     QByteArray bytes = file.read(limit + 1);
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
     return bytes;
 }
 

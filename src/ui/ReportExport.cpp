@@ -17,24 +17,21 @@ namespace kestrune {
 namespace {
 
 // The folder of the last exported file, where the next export starts.
-QString& LastExportFolder()
-{
+QString& LastExportFolder() {
     static QString folder;
     return folder;
 }
 
 // The export dialog asks before it creates a file, as it asks before it
 // replaces one.
-bool ConfirmCreate(QWidget* parent, const QString& title, const QString& path)
-{
-    return QMessageBox::question(parent, title,
-                                 QStringLiteral("%1 does not exist.\nDo you want to create it?")
-                                     .arg(QFileInfo(path).fileName()),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+bool ConfirmCreate(QWidget* parent, const QString& title, const QString& path) {
+    return QMessageBox::question(
+               parent, title,
+               QStringLiteral("%1 does not exist.\nDo you want to create it?").arg(QFileInfo(path).fileName()),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
-QString RunSaveDialog(QWidget* parent, const QString& proposedName)
-{
+QString RunSaveDialog(QWidget* parent, const QString& proposedName) {
     QFileDialog dialog(parent, QStringLiteral("Export"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -42,8 +39,9 @@ QString RunSaveDialog(QWidget* parent, const QString& proposedName)
     dialog.setDefaultSuffix(QString::fromLatin1(ExportDefaultSuffix));
     // A name typed without an extension takes the chosen kind's.
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(filter.startsWith(QLatin1String("Rules fragment")) ? QStringLiteral("ini")
-                                                                                   : QString::fromLatin1(ExportDefaultSuffix));
+        dialog.setDefaultSuffix(filter.startsWith(QLatin1String("Rules fragment"))
+                                    ? QStringLiteral("ini")
+                                    : QString::fromLatin1(ExportDefaultSuffix));
     });
     // Replacing a file is confirmed by the dialog itself; creating one is
     // confirmed below, and "No" goes back to the dialog with the same name.
@@ -54,8 +52,7 @@ QString RunSaveDialog(QWidget* parent, const QString& proposedName)
         dialog.setDirectory(LastExportFolder());
     dialog.selectFile(proposal.fileName());
     for (;;) {
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return {};
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
         const QString chosen = dialog.selectedFiles().constFirst();
         if (QFileInfo::exists(chosen) || ConfirmCreate(parent, dialog.windowTitle(), chosen)) {
             LastExportFolder() = QFileInfo(chosen).absolutePath();
@@ -66,26 +63,19 @@ QString RunSaveDialog(QWidget* parent, const QString& proposedName)
     }
 }
 
-void ShowErrorBox(QWidget* parent, const QString& text)
-{
-    QMessageBox::critical(parent, ApplicationTitleText(), text);
-}
+void ShowErrorBox(QWidget* parent, const QString& text) { QMessageBox::critical(parent, ApplicationTitleText(), text); }
 
 } // namespace
 
-QString ProposedExportName(const QString& currentFileName, const QString& previousProposal)
-{
-    if (currentFileName == QLatin1String("Untitled.vnt"))
-        return previousProposal;
+QString ProposedExportName(const QString& currentFileName, const QString& previousProposal) {
+    if (currentFileName == QLatin1String("Untitled.vnt")) return previousProposal;
     QString name = FileNamePart(currentFileName);
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    if (dot >= 0)
-        name.truncate(dot);
+    if (dot >= 0) name.truncate(dot);
     return name + QStringLiteral(".txt");
 }
 
-bool WriteExportFile(const QString& path, const std::vector<std::string>& lines, QString* errorText)
-{
+bool WriteExportFile(const QString& path, const std::vector<std::string>& lines, QString* errorText) {
     QSaveFile file(path);
     bool ok = file.open(QIODevice::WriteOnly);
     for (auto line = lines.begin(); ok && line != lines.end(); ++line) {
@@ -99,34 +89,26 @@ bool WriteExportFile(const QString& path, const std::vector<std::string>& lines,
         ok = false;
         reason = qt_error_string(errno); // the device's own text says nothing here
     }
-    if (ok)
-        ok = file.commit();
+    if (ok) ok = file.commit();
     if (!ok) {
-        if (errorText)
-            *errorText = reason.isEmpty() ? file.errorString() : reason;
+        if (errorText) *errorText = reason.isEmpty() ? file.errorString() : reason;
         file.cancelWriting();
     }
     return ok;
 }
 
-ExportHooks DefaultExportHooks()
-{
-    return ExportHooks{&RunSaveDialog, &ShowErrorBox};
-}
+ExportHooks DefaultExportHooks() { return ExportHooks{&RunSaveDialog, &ShowErrorBox}; }
 
 bool ExportReport(QWidget* parent, const std::vector<std::string>& lines, const QString& currentFileName,
                   QString& lastProposedName, const ExportHooks& hooks,
-                  const std::function<std::vector<std::string>()>& fragmentLines)
-{
+                  const std::function<std::vector<std::string>()>& fragmentLines) {
     lastProposedName = ProposedExportName(currentFileName, lastProposedName);
     const QString path = hooks.saveDialog ? hooks.saveDialog(parent, lastProposedName) : QString();
-    if (path.isEmpty())
-        return false;
+    if (path.isEmpty()) return false;
     lastProposedName = path;
     QString reason;
     const bool fragment = fragmentLines && path.endsWith(QStringLiteral(".ini"), Qt::CaseInsensitive);
-    if (WriteExportFile(path, fragment ? fragmentLines() : lines, &reason))
-        return true;
+    if (WriteExportFile(path, fragment ? fragmentLines() : lines, &reason)) return true;
     if (hooks.errorBox)
         hooks.errorBox(parent, QStringLiteral("The report could not be written to the file \"%1\".\n\n%2")
                                    .arg(QDir::toNativeSeparators(path), reason));

@@ -23,13 +23,9 @@ namespace {
 
 const QString PrintSurfaceName = QStringLiteral("printSurface");
 
-void ShowErrorBox(QWidget* parent, const QString& text)
-{
-    QMessageBox::critical(parent, ApplicationTitleText(), text);
-}
+void ShowErrorBox(QWidget* parent, const QString& text) { QMessageBox::critical(parent, ApplicationTitleText(), text); }
 
-void ShowNoticeBox(QWidget* parent, const QString& text)
-{
+void ShowNoticeBox(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, ApplicationTitleText(), text, QMessageBox::Ok, parent);
     box.exec();
 }
@@ -38,8 +34,7 @@ void ShowNoticeBox(QWidget* parent, const QString& text)
 // setup dialogs of Windows and macOS offer all three; Qt's own page setup
 // has no choice of printer, so elsewhere the print dialog stands in, without
 // a page range since every printout holds the whole report.
-void RunPrinterSetup(QWidget* parent, QPrinter& printer)
-{
+void RunPrinterSetup(QWidget* parent, QPrinter& printer) {
 #if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
     QPageSetupDialog dialog(&printer, parent);
 #else
@@ -49,8 +44,7 @@ void RunPrinterSetup(QWidget* parent, QPrinter& printer)
     dialog.exec();
 }
 
-QPrinter& ProgramPrinter()
-{
+QPrinter& ProgramPrinter() {
     // One printer for the whole run, so the page setup chosen for one
     // report holds for the next; deliberately never destroyed.
     static QPrinter* printer = new QPrinter(QPrinter::HighResolution);
@@ -59,12 +53,9 @@ QPrinter& ProgramPrinter()
 
 // The surface the report is laid out on: the window's own document, kept
 // empty between prints.
-QTextDocument* PrintSurface(QWidget* parent)
-{
-    if (!parent)
-        return nullptr;
-    if (auto* surface = parent->findChild<QTextDocument*>(PrintSurfaceName, Qt::FindDirectChildrenOnly))
-        return surface;
+QTextDocument* PrintSurface(QWidget* parent) {
+    if (!parent) return nullptr;
+    if (auto* surface = parent->findChild<QTextDocument*>(PrintSurfaceName, Qt::FindDirectChildrenOnly)) return surface;
     auto* surface = new QTextDocument(parent);
     surface->setObjectName(PrintSurfaceName);
     return surface;
@@ -72,8 +63,7 @@ QTextDocument* PrintSurface(QWidget* parent)
 
 } // namespace
 
-QFont ReportPrintFont()
-{
+QFont ReportPrintFont() {
     QFont font;
     font.setFamilies({QStringLiteral("Courier New"), QFontDatabase::systemFont(QFontDatabase::FixedFont).family(),
                       QStringLiteral("DejaVu Sans Mono")});
@@ -83,8 +73,7 @@ QFont ReportPrintFont()
     return font;
 }
 
-void FillPrintSurface(QTextDocument& surface, const std::vector<std::string>& lines)
-{
+void FillPrintSurface(QTextDocument& surface, const std::vector<std::string>& lines) {
     surface.setDefaultFont(ReportPrintFont());
     QTextOption option = surface.defaultTextOption();
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -93,17 +82,14 @@ void FillPrintSurface(QTextDocument& surface, const std::vector<std::string>& li
     QTextCursor cursor(&surface);
     cursor.movePosition(QTextCursor::End);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0 || !surface.isEmpty())
-            cursor.insertBlock();
+        if (i > 0 || !surface.isEmpty()) cursor.insertBlock();
         cursor.insertText(Cp1252ToQString(lines[i]));
     }
 }
 
-bool PrintSurfaceToPrinter(QTextDocument& surface, QPrinter& printer, QString* errorText)
-{
+bool PrintSurfaceToPrinter(QTextDocument& surface, QPrinter& printer, QString* errorText) {
     auto fail = [&](const QString& text) {
-        if (errorText)
-            *errorText = text;
+        if (errorText) *errorText = text;
         return false;
     };
     printer.setDocName(QString::fromLatin1(PrintDocumentName));
@@ -157,8 +143,7 @@ bool PrintSurfaceToPrinter(QTextDocument& surface, QPrinter& printer, QString* e
     for (const PlacedLine& p : placed) {
         if (p.page != current) {
             ok = printer.newPage();
-            if (!ok)
-                break;
+            if (!ok) break;
             current = p.page;
         }
         p.line.draw(&painter, p.origin);
@@ -170,32 +155,24 @@ bool PrintSurfaceToPrinter(QTextDocument& surface, QPrinter& printer, QString* e
     return true;
 }
 
-PrintHooks DefaultPrintHooks()
-{
-    return PrintHooks{&ShowNoticeBox, &RunPrinterSetup, &ShowErrorBox, nullptr};
-}
+PrintHooks DefaultPrintHooks() { return PrintHooks{&ShowNoticeBox, &RunPrinterSetup, &ShowErrorBox, nullptr}; }
 
-bool PrintReport(QWidget* parent, const std::vector<std::string>& lines, const PrintHooks& hooks)
-{
+bool PrintReport(QWidget* parent, const std::vector<std::string>& lines, const PrintHooks& hooks) {
     QTextDocument fallback;
     QTextDocument* surface = PrintSurface(parent);
-    if (!surface)
-        surface = &fallback;
+    if (!surface) surface = &fallback;
     QPrinter& printer = hooks.printer ? *hooks.printer : ProgramPrinter();
 
     FillPrintSurface(*surface, lines);
     // Named before the setup too, which proposes it for a file to print into.
     printer.setDocName(QString::fromLatin1(PrintDocumentName));
-    if (hooks.notice)
-        hooks.notice(parent, QString::fromLatin1(PrintNoticeText));
-    if (hooks.pageSetup)
-        hooks.pageSetup(parent, printer);
+    if (hooks.notice) hooks.notice(parent, QString::fromLatin1(PrintNoticeText));
+    if (hooks.pageSetup) hooks.pageSetup(parent, printer);
     QString error;
     const bool printed = PrintSurfaceToPrinter(*surface, printer, &error);
     // Emptied after every attempt, so each printout holds exactly one report.
     surface->clear();
-    if (!printed && hooks.errorBox)
-        hooks.errorBox(parent, error);
+    if (!printed && hooks.errorBox) hooks.errorBox(parent, error);
     return printed;
 }
 

@@ -12,8 +12,7 @@ TitleRowHeader::TitleRowHeader(const ChangeGrid& grid, const DisplayOptions& opt
     : QHeaderView(Qt::Horizontal, parent), grid_(grid), options_(options) {}
 
 void TitleRowHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
-    if (!rect.isValid())
-        return;
+    if (!rect.isValid()) return;
     DrawChangeCell(*painter, rect, logicalIndex, 0, grid_, options_, palette());
     QStyleOptionHeader option;
     initStyleOption(&option);

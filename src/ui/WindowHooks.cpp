@@ -12,8 +12,7 @@
 namespace kestrune {
 
 WindowHooks WithDefaultDialogs(WindowHooks hooks) {
-    if (!hooks.showMessage)
-        hooks.showMessage = ShowMessageBox;
+    if (!hooks.showMessage) hooks.showMessage = ShowMessageBox;
     if (!hooks.showAbout)
         hooks.showAbout = [](QWidget* parent, const QString& versionText) {
             // The About window deletes itself when it closes.
@@ -28,32 +27,24 @@ WindowHooks WithDefaultDialogs(WindowHooks hooks) {
             dialog.setFileMode(QFileDialog::AnyFile);
             dialog.setNameFilters(filters);
             dialog.setOption(QFileDialog::HideNameFilterDetails);
-            if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-                return QString();
+            if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
             return dialog.selectedFiles().front();
         };
     if (!hooks.chooseColour)
         hooks.chooseColour = [](QWidget* parent, ColourValue current) -> std::optional<ColourValue> {
             const QColor chosen = QColorDialog::getColor(ColourOf(current), parent);
-            if (!chosen.isValid())
-                return std::nullopt;
+            if (!chosen.isValid()) return std::nullopt;
             return static_cast<ColourValue>(chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16));
         };
-    if (!hooks.showHelp)
-        hooks.showHelp = [](int topic, QWidget* parent) { ShowHelpTopic(topic, parent); };
+    if (!hooks.showHelp) hooks.showHelp = [](int topic, QWidget* parent) { ShowHelpTopic(topic, parent); };
 
     const ExportHooks exportDefaults = DefaultExportHooks();
-    if (!hooks.exportHooks.saveDialog)
-        hooks.exportHooks.saveDialog = exportDefaults.saveDialog;
-    if (!hooks.exportHooks.errorBox)
-        hooks.exportHooks.errorBox = exportDefaults.errorBox;
+    if (!hooks.exportHooks.saveDialog) hooks.exportHooks.saveDialog = exportDefaults.saveDialog;
+    if (!hooks.exportHooks.errorBox) hooks.exportHooks.errorBox = exportDefaults.errorBox;
     const PrintHooks printDefaults = DefaultPrintHooks();
-    if (!hooks.printHooks.notice)
-        hooks.printHooks.notice = printDefaults.notice;
-    if (!hooks.printHooks.pageSetup)
-        hooks.printHooks.pageSetup = printDefaults.pageSetup;
-    if (!hooks.printHooks.errorBox)
-        hooks.printHooks.errorBox = printDefaults.errorBox;
+    if (!hooks.printHooks.notice) hooks.printHooks.notice = printDefaults.notice;
+    if (!hooks.printHooks.pageSetup) hooks.printHooks.pageSetup = printDefaults.pageSetup;
+    if (!hooks.printHooks.errorBox) hooks.printHooks.errorBox = printDefaults.errorBox;
     return hooks;
 }
 

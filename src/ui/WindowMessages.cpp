@@ -33,8 +33,7 @@ void ShowMessageBox(QWidget* parent, const MessageBoxRequest& request) {
     // the box comes back after the topic has been opened.
     for (;;) {
         box.exec();
-        if (help == nullptr || box.clickedButton() != help)
-            break;
+        if (help == nullptr || box.clickedButton() != help) break;
         ShowHelpTopic(request.helpTopic, parent);
     }
 }

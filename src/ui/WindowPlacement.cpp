@@ -24,8 +24,7 @@ std::optional<QList<int>> ParseNumbers(const QString& text) {
     for (const QString& part : parts) {
         bool ok = false;
         const int n = part.toInt(&ok);
-        if (!ok)
-            return std::nullopt;
+        if (!ok) return std::nullopt;
         numbers << n;
     }
     return numbers;
@@ -33,8 +32,7 @@ std::optional<QList<int>> ParseNumbers(const QString& text) {
 
 QString NumbersText(const QList<int>& numbers) {
     QStringList parts;
-    for (int n : numbers)
-        parts << QString::number(n);
+    for (int n : numbers) parts << QString::number(n);
     return parts.join(QLatin1Char(' '));
 }
 
@@ -47,11 +45,9 @@ QString WindowPlacementText(const WindowPlacement& placement) {
 
 std::optional<WindowPlacement> ParseWindowPlacementText(const QString& text) {
     const std::optional<QList<int>> numbers = ParseNumbers(text);
-    if (!numbers || numbers->size() != 5)
-        return std::nullopt;
+    if (!numbers || numbers->size() != 5) return std::nullopt;
     const QList<int>& n = *numbers;
-    if (n[2] <= 0 || n[3] <= 0 || (n[4] != 0 && n[4] != 1))
-        return std::nullopt;
+    if (n[2] <= 0 || n[3] <= 0 || (n[4] != 0 && n[4] != 1)) return std::nullopt;
     return WindowPlacement{QRect(n[0], n[1], n[2], n[3]), n[4] == 1};
 }
 
@@ -59,8 +55,7 @@ bool IsReachable(const QRect& geometry, const QList<QRect>& areas) {
     const QRect top(geometry.left(), geometry.top(), geometry.width(), TitleStripHeight);
     for (const QRect& area : areas) {
         const QRect seen = area.intersected(top);
-        if (seen.width() >= ReachableWidth && seen.height() >= ReachableHeight)
-            return true;
+        if (seen.width() >= ReachableWidth && seen.height() >= ReachableHeight) return true;
     }
     return false;
 }
@@ -69,27 +64,21 @@ QString ColumnWidthsText(const QList<int>& widths) { return NumbersText(widths);
 
 std::optional<QList<int>> ParseColumnWidthsText(const QString& text, int count) {
     const std::optional<QList<int>> widths = ParseNumbers(text);
-    if (!widths || widths->size() != count)
-        return std::nullopt;
+    if (!widths || widths->size() != count) return std::nullopt;
     for (int w : *widths)
-        if (w < 1 || w > LargestColumnWidth)
-            return std::nullopt;
+        if (w < 1 || w > LargestColumnWidth) return std::nullopt;
     return widths;
 }
 
 bool RestoreWindowPlacement(QWidget& window) {
     const std::optional<WindowPlacement> stored =
         ParseWindowPlacementText(ReadStoredText(OptionsKey, WindowGeometryName, QString()));
-    if (!stored)
-        return false;
+    if (!stored) return false;
     QList<QRect> areas;
-    for (const QScreen* screen : QGuiApplication::screens())
-        areas << screen->availableGeometry();
-    if (!IsReachable(stored->geometry, areas))
-        return false;
+    for (const QScreen* screen : QGuiApplication::screens()) areas << screen->availableGeometry();
+    if (!IsReachable(stored->geometry, areas)) return false;
     window.setGeometry(stored->geometry);
-    if (stored->maximised)
-        window.setWindowState(window.windowState() | Qt::WindowMaximized);
+    if (stored->maximised) window.setWindowState(window.windowState() | Qt::WindowMaximized);
     return true;
 }
 

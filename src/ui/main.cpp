@@ -11,16 +11,15 @@
 
 namespace {
 
-constexpr const char* UsageText =
-    "Usage: kestrune [FILE]\n"
-    "       kestrune --against OLD FILE\n"
-    "Lists every setting of a Vantor settings file (.vnt, .vnp) that differs\n"
-    "from the Red Alert default rules, or from the settings file OLD.\n"
-    "\n"
-    "  FILE        settings file to load at start (further arguments are ignored)\n"
-    "  --against OLD  compare FILE with the settings file OLD instead of the defaults\n"
-    "  --help      show this text and exit\n"
-    "  --version   show the version and exit\n";
+constexpr const char* UsageText = "Usage: kestrune [FILE]\n"
+                                  "       kestrune --against OLD FILE\n"
+                                  "Lists every setting of a Vantor settings file (.vnt, .vnp) that differs\n"
+                                  "from the Red Alert default rules, or from the settings file OLD.\n"
+                                  "\n"
+                                  "  FILE        settings file to load at start (further arguments are ignored)\n"
+                                  "  --against OLD  compare FILE with the settings file OLD instead of the defaults\n"
+                                  "  --help      show this text and exit\n"
+                                  "  --version   show the version and exit\n";
 
 } // namespace
 

@@ -118,7 +118,8 @@ void ApplyLine(SettingsRecord& record, std::string_view line) {
         else
             testing::SetField(record, target[0], ElementNumber(target[1]), target[2], Number(value));
         return;
-    default: throw std::invalid_argument("expected 'Block [element] Field = value'");
+    default:
+        throw std::invalid_argument("expected 'Block [element] Field = value'");
     }
 }
 

@@ -6,9 +6,9 @@
 #ifdef _WIN32
 #include <random>
 #else
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
-#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -153,26 +153,24 @@ std::vector<LoadCase> LoadCases() {
         {"OneByte", ByteVector{6}, LoadOutcome::Refused, Record::Defaults, Name::Empty, Refusal},
         {"VersionMinus1", PatternImage(SettingsRecordSize, -1), LoadOutcome::Refused, Record::Defaults, Name::Empty,
          Refusal},
-        {"Version0", PatternImage(SettingsRecordSize, 0), LoadOutcome::Refused, Record::Defaults, Name::Empty,
-         Refusal},
-        {"Version4", PatternImage(SettingsRecordSize, 4), LoadOutcome::Refused, Record::Defaults, Name::Empty,
-         Refusal},
+        {"Version0", PatternImage(SettingsRecordSize, 0), LoadOutcome::Refused, Record::Defaults, Name::Empty, Refusal},
+        {"Version4", PatternImage(SettingsRecordSize, 4), LoadOutcome::Refused, Record::Defaults, Name::Empty, Refusal},
         {"Version7", PatternImage(SettingsRecordSize, 7), LoadOutcome::Refused, Record::Defaults, Name::Empty,
          std::bind(Newer, 7, _1)},
         {"Version100", PatternImage(SettingsRecordSize, 100), LoadOutcome::Refused, Record::Defaults, Name::Empty,
          std::bind(Newer, 100, _1)},
-        {"Version6Short", PatternImage(SettingsRecordSize - 1, 6), LoadOutcome::LoadedWithError,
-         Record::ShortFileImage, Name::Path, LoadError},
+        {"Version6Short", PatternImage(SettingsRecordSize - 1, 6), LoadOutcome::LoadedWithError, Record::ShortFileImage,
+         Name::Path, LoadError},
         {"Version6Exact", PatternImage(SettingsRecordSize, 6), LoadOutcome::Loaded, Record::FileImage, Name::Path,
          None},
         {"Version6Long", PatternImage(SettingsRecordSize + 1, 6), LoadOutcome::Loaded, Record::FileImage, Name::Path,
          None},
-        {"Version5Short", PatternImage(Version5RecordSize - 1, 5), LoadOutcome::Refused, Record::Defaults,
-         Name::Empty, LoadError},
+        {"Version5Short", PatternImage(Version5RecordSize - 1, 5), LoadOutcome::Refused, Record::Defaults, Name::Empty,
+         LoadError},
         {"Version5Exact", PatternImage(Version5RecordSize, 5), LoadOutcome::Converted, Record::Converted, Name::Path,
          Success},
-        {"Version5FullSize", PatternImage(SettingsRecordSize, 5), LoadOutcome::Converted, Record::Converted,
-         Name::Path, Success},
+        {"Version5FullSize", PatternImage(SettingsRecordSize, 5), LoadOutcome::Converted, Record::Converted, Name::Path,
+         Success},
         {"Missing", std::nullopt, LoadOutcome::NotFound, Record::Unchanged, Name::Unchanged, NotFound},
     };
 }
@@ -196,15 +194,25 @@ TEST_P(LoadFileCases, OutcomeRecordNameAndMessages) {
     EXPECT_EQ(messages.messages, c.messages(path));
 
     switch (c.name) {
-    case Name::Unchanged: EXPECT_EQ(name, PreviousName); break;
-    case Name::Path: EXPECT_EQ(name, path); break;
-    case Name::Empty: EXPECT_EQ(name, ""); break;
+    case Name::Unchanged:
+        EXPECT_EQ(name, PreviousName);
+        break;
+    case Name::Path:
+        EXPECT_EQ(name, path);
+        break;
+    case Name::Empty:
+        EXPECT_EQ(name, "");
+        break;
     }
 
     const ByteVector after = Bytes(current);
     switch (c.record) {
-    case Record::Unchanged: EXPECT_EQ(after, Bytes(previous)); break;
-    case Record::Defaults: EXPECT_EQ(WithoutTimeStamp(current), DefaultsOver(previous)); break;
+    case Record::Unchanged:
+        EXPECT_EQ(after, Bytes(previous));
+        break;
+    case Record::Defaults:
+        EXPECT_EQ(WithoutTimeStamp(current), DefaultsOver(previous));
+        break;
     case Record::FileImage:
         EXPECT_EQ(after, ByteVector(c.content->begin(), c.content->begin() + SettingsRecordSize));
         break;
@@ -294,9 +302,7 @@ TEST(LoadFile, DeviceIsNotFound) {
 #endif
 }
 
-TEST(LoadFile, EmptyPathIsNotFound) {
-    ExpectNotFoundAndUnchanged(LoadOver(""), "");
-}
+TEST(LoadFile, EmptyPathIsNotFound) { ExpectNotFoundAndUnchanged(LoadOver(""), ""); }
 
 TEST(LoadFile, FifoIsNotFoundAndNeverBlocks) {
 #ifdef _WIN32
@@ -363,8 +369,8 @@ TEST(LoadFile, SameVersion5FileConvertsEveryTime) {
     EXPECT_EQ(LoadFile(current, name, path, messages), LoadOutcome::Converted);
     const ByteVector first = Bytes(current);
     EXPECT_EQ(LoadFile(current, name, path, messages), LoadOutcome::Converted);
-    EXPECT_EQ(messages.messages, (std::vector<Message>{{"information", ConvertedText, 0},
-                                                       {"information", ConvertedText, 0}}));
+    EXPECT_EQ(messages.messages,
+              (std::vector<Message>{{"information", ConvertedText, 0}, {"information", ConvertedText, 0}}));
     EXPECT_EQ(Bytes(current), first);
     EXPECT_EQ(name, path);
 }
@@ -406,16 +412,14 @@ TEST_P(ReadFileVersionCases, ReadsSignedLittleEndianWord) {
     EXPECT_EQ(ReadFileVersion(path), GetParam().version);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, ReadFileVersionCases,
-                         ::testing::Values(VersionCase{"Missing", std::nullopt, 0},
-                                           VersionCase{"Empty", ByteVector{}, 0},
-                                           VersionCase{"OneByte", ByteVector{6}, 0},
-                                           VersionCase{"Six", ByteVector{6, 0}, 6},
-                                           VersionCase{"Five", ByteVector{5, 0, 9, 9}, 5},
-                                           VersionCase{"HighByte", ByteVector{5, 1}, 261},
-                                           VersionCase{"MinusOne", ByteVector{0xFF, 0xFF}, -1},
-                                           VersionCase{"Lowest", ByteVector{0x00, 0x80}, -32768}),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadFileVersionCases,
+    ::testing::Values(VersionCase{"Missing", std::nullopt, 0}, VersionCase{"Empty", ByteVector{}, 0},
+                      VersionCase{"OneByte", ByteVector{6}, 0}, VersionCase{"Six", ByteVector{6, 0}, 6},
+                      VersionCase{"Five", ByteVector{5, 0, 9, 9}, 5}, VersionCase{"HighByte", ByteVector{5, 1}, 261},
+                      VersionCase{"MinusOne", ByteVector{0xFF, 0xFF}, -1},
+                      VersionCase{"Lowest", ByteVector{0x00, 0x80}, -32768}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST(ReadFileVersion, FolderAndDeviceGiveZero) {
     TempDir dir;
@@ -446,8 +450,8 @@ TEST(ReadVersion5File, MissingAndShortFilesReportAndFail) {
     RecordingMessages messages;
     EXPECT_FALSE(ReadVersion5File(missing, read, messages));
     EXPECT_FALSE(ReadVersion5File(shortFile, read, messages));
-    EXPECT_EQ(messages.messages,
-              (std::vector<Message>{{"plain", NotFoundText(missing), 0}, {"information", LoadErrorText(shortFile), 7}}));
+    EXPECT_EQ(messages.messages, (std::vector<Message>{{"plain", NotFoundText(missing), 0},
+                                                       {"information", LoadErrorText(shortFile), 7}}));
 }
 
 TEST(ConvertVersion5, FailureLeavesTheRecordUntouched) {

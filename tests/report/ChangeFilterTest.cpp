@@ -50,16 +50,16 @@ TEST(ChangeFilter, KeepsMatchingRowsWithTheirHeadings) {
         int shown;
     } cases[] = {
         {"", {1, 2, 3, 4, 5, 6, 7, 8, 9}, 5},
-        {"crate", {1, 2, 3}, 2},              // the category's title and both labels
-        {"MAXIMUM", {1, 3}, 1},               // case does not matter
-        {"light", {4, 5, 6, 7}, 2},           // an object's name keeps all its rows
-        {"vehicle", {4, 5, 6, 7, 8, 9}, 3},   // a category's title keeps every object
+        {"crate", {1, 2, 3}, 2},            // the category's title and both labels
+        {"MAXIMUM", {1, 3}, 1},             // case does not matter
+        {"light", {4, 5, 6, 7}, 2},         // an object's name keeps all its rows
+        {"vehicle", {4, 5, 6, 7, 8, 9}, 3}, // a category's title keeps every object
         {"speed", {4, 5, 7}, 1},
-        {"co", {4, 8, 9}, 1},                 // "Cost"
+        {"co", {4, 8, 9}, 1}, // "Cost"
         {"nothing like it", {}, 0},
         {"  ", {1, 2, 3, 4, 5, 6, 7, 8, 9}, 5}, // blanks around the text do not count
         {" tank ", {4, 5, 6, 7, 8, 9}, 3},
-        {"t T", {4, 5, 6, 7}, 2},             // "Light Tank", inside the text they do
+        {"t T", {4, 5, 6, 7}, 2}, // "Light Tank", inside the text they do
         {"Cost ", {4, 8, 9}, 1},
     };
     for (const auto& c : cases) {
@@ -74,8 +74,8 @@ TEST(ChangeFilter, KeepsMatchingRowsWithTheirHeadings) {
 TEST(ChangeFilter, FoldsTheCodePagesLetters) {
     const struct {
         unsigned char upper, lower;
-    } pairs[] = {{'A', 'a'}, {'Z', 'z'}, {0xC9, 0xE9}, {0xDE, 0xFE}, {0x8A, 0x9A}, {0x8C, 0x9C}, {0x8E, 0x9E},
-                 {0x9F, 0xFF}};
+    } pairs[] = {{'A', 'a'},   {'Z', 'z'},   {0xC9, 0xE9}, {0xDE, 0xFE},
+                 {0x8A, 0x9A}, {0x8C, 0x9C}, {0x8E, 0x9E}, {0x9F, 0xFF}};
     for (const auto& p : pairs) {
         SCOPED_TRACE(int(p.upper));
         EXPECT_EQ(FoldCase(p.upper), p.lower);
@@ -100,10 +100,10 @@ TEST(ExtractRows, ChosenRowsComeWithTheirHeadingsOnce) {
         {{7}, {4, 5, 7}},
         {{6, 9}, {4, 5, 6, 8, 9}},
         {{2, 9}, {1, 2, 4, 8, 9}},
-        {{5}, {4, 5}},               // an object heading alone
-        {{4, 6}, {4, 5, 6}},         // a chosen heading is not repeated
+        {{5}, {4, 5}},       // an object heading alone
+        {{4, 6}, {4, 5, 6}}, // a chosen heading is not repeated
         {{1, 2, 3}, {1, 2, 3}},
-        {{0, 3, 3, 99}, {1, 3}},     // outside rows and repeats are ignored
+        {{0, 3, 3, 99}, {1, 3}}, // outside rows and repeats are ignored
         {{}, {}},
     };
     for (const auto& c : cases) {

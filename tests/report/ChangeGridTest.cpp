@@ -230,10 +230,14 @@ TEST(RowKinds, HeadingsAreToldByTheirMarkerAndValueRowsByContent) {
         RowKind kind;
         std::string_view heading;
     } cases[] = {
-        {0, RowKind::Titles, ""},         {1, RowKind::Category, "Vehicle Settings"},
-        {2, RowKind::Object, "Light Tank"}, {3, RowKind::Value, ""},
-        {4, RowKind::Value, ""},          {5, RowKind::Value, ""},
-        {6, RowKind::Value, ""},          {7, RowKind::Category, ""},
+        {0, RowKind::Titles, ""},
+        {1, RowKind::Category, "Vehicle Settings"},
+        {2, RowKind::Object, "Light Tank"},
+        {3, RowKind::Value, ""},
+        {4, RowKind::Value, ""},
+        {5, RowKind::Value, ""},
+        {6, RowKind::Value, ""},
+        {7, RowKind::Category, ""},
         {8, RowKind::Empty, ""},
     };
     for (const auto& c : cases) {

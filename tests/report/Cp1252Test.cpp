@@ -18,8 +18,7 @@ std::vector<char32_t> LoadExpectedTable() {
     std::string line;
     int rows = 0;
     while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
+        if (line.empty() || line[0] == '#') continue;
         std::istringstream fields(line);
         unsigned byte = 0;
         unsigned long cp = 0;
@@ -54,8 +53,7 @@ std::vector<char32_t> DecodeUtf8(const std::string& s) {
             cp = (cp << 6) | (bk & 0x3F);
         }
         // Shortest form only.
-        if ((extra == 1 && cp < 0x80) || (extra == 2 && cp < 0x800))
-            ADD_FAILURE() << "overlong UTF-8 at " << i;
+        if ((extra == 1 && cp < 0x80) || (extra == 2 && cp < 0x800)) ADD_FAILURE() << "overlong UTF-8 at " << i;
         out.push_back(cp);
         i += extra + 1;
     }
@@ -83,13 +81,11 @@ TEST(Cp1252Test, EveryByteMatchesTheIndependentTable) {
 TEST(Cp1252Test, WholeStringOfAllBytesKeepsOrderAndLength) {
     const auto expected = LoadExpectedTable();
     std::string all;
-    for (int b = 0; b < 256; ++b)
-        all.push_back(static_cast<char>(b));
+    for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
     EXPECT_EQ(DecodeUtf8(Cp1252ToUtf8(all)), expected);
     const auto wide = Cp1252ToUtf16(all);
     ASSERT_EQ(wide.size(), 256u);
-    for (int b = 0; b < 256; ++b)
-        EXPECT_EQ(static_cast<char32_t>(wide[b]), expected[b]) << b;
+    for (int b = 0; b < 256; ++b) EXPECT_EQ(static_cast<char32_t>(wide[b]), expected[b]) << b;
 }
 
 TEST(Cp1252Test, KnownEncodings) {
@@ -100,10 +96,10 @@ TEST(Cp1252Test, KnownEncodings) {
     const Case cases[] = {
         {"", ""},
         {"Setting", "Setting"},
-        {"\x80", "\xE2\x82\xAC"},                   // euro sign, three bytes
-        {"\xE9t\xE9", "\xC3\xA9t\xC3\xA9"},         // Latin-1 range, two bytes each
-        {std::string(" \xF1 "), " \xC3\xB1 "},      // the arrow-form relation byte stays a letter here
-        {"\x81\x9D", "\xC2\x81\xC2\x9D"},           // undefined bytes as C1 controls
+        {"\x80", "\xE2\x82\xAC"},              // euro sign, three bytes
+        {"\xE9t\xE9", "\xC3\xA9t\xC3\xA9"},    // Latin-1 range, two bytes each
+        {std::string(" \xF1 "), " \xC3\xB1 "}, // the arrow-form relation byte stays a letter here
+        {"\x81\x9D", "\xC2\x81\xC2\x9D"},      // undefined bytes as C1 controls
         {std::string("a\0b", 3), std::string("a\0b", 3)},
     };
     for (const auto& c : cases) {
@@ -123,13 +119,13 @@ TEST(Cp1252Test, Utf8IsKeptAndAnythingElseIsReadAsCp1252) {
     const Case cases[] = {
         {"", true, ""},
         {"plain.vnt", true, "plain.vnt"},
-        {"Caf\xC3\xA9", true, "Caf\xC3\xA9"},                 // two-byte form
-        {"\xE2\x82\xAC", true, "\xE2\x82\xAC"},               // three-byte form
-        {"\xF0\x9F\x98\x80", true, "\xF0\x9F\x98\x80"},       // four-byte form
-        {"Caf\xE9", false, "Caf\xC3\xA9"},                     // a lone cp1252 byte
-        {"\xC3", false, "\xC3\x83"},                           // cut short at the end
-        {"\xC0\x80", false, "\xC3\x80\xE2\x82\xAC"},           // overlong
-        {"\xED\xA0\x80", false, "\xC3\xAD\xC2\xA0\xE2\x82\xAC"}, // a surrogate
+        {"Caf\xC3\xA9", true, "Caf\xC3\xA9"},                                    // two-byte form
+        {"\xE2\x82\xAC", true, "\xE2\x82\xAC"},                                  // three-byte form
+        {"\xF0\x9F\x98\x80", true, "\xF0\x9F\x98\x80"},                          // four-byte form
+        {"Caf\xE9", false, "Caf\xC3\xA9"},                                       // a lone cp1252 byte
+        {"\xC3", false, "\xC3\x83"},                                             // cut short at the end
+        {"\xC0\x80", false, "\xC3\x80\xE2\x82\xAC"},                             // overlong
+        {"\xED\xA0\x80", false, "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},                 // a surrogate
         {"\xF4\x90\x80\x80", false, "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC"}, // above U+10FFFF
     };
     for (const auto& c : cases) {

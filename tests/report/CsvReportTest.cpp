@@ -18,7 +18,8 @@ constexpr std::string_view AwkwardRows =
     "General Crate Settings,,Crate Minimum,5,up,3\n"
     "General Crate Settings,,Crate Regen,-4.031,down,2.5\n"
     "Infantry Settings,\"Agent \"\"Q\"\", \xE2\x82\xAC\xC2\x81\xC5\xB8\",Name,\"Caf\xC3\xA9\nBar\t\\\",changed,"
-    "a\x01" "b\x1F\n";
+    "a\x01"
+    "b\x1F\n";
 
 TEST(CsvReport, OneFileHasTheHeaderAndOneLinePerValue) {
     ChangeGrid grid;
@@ -96,9 +97,9 @@ TEST_P(CsvFieldCases, EncodesOneField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Report, CsvFieldCases,
-                         ::testing::Values(FieldCase{"", ""}, FieldCase{"plain", "plain"},
-                                           FieldCase{"a,b", "\"a,b\""}, FieldCase{"\"", "\"\"\"\""},
-                                           FieldCase{"a\rb", "\"a\rb\""}, FieldCase{"a\nb", "\"a\nb\""},
+                         ::testing::Values(FieldCase{"", ""}, FieldCase{"plain", "plain"}, FieldCase{"a,b", "\"a,b\""},
+                                           FieldCase{"\"", "\"\"\"\""}, FieldCase{"a\rb", "\"a\rb\""},
+                                           FieldCase{"a\nb", "\"a\nb\""},
                                            FieldCase{"\x80\"\xFF", "\"\xE2\x82\xAC\"\"\xC3\xBF\""},
                                            FieldCase{"\x8D\x8F\x90\x9D", "\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"}));
 
@@ -120,25 +121,25 @@ TEST_P(CsvFormulaGuardCases, FormulaLikeTextGetsAnApostropheUnlessRaw) {
     EXPECT_EQ(IsFormulaLike(c.cell), c.guarded != c.raw);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Report, CsvFormulaGuardCases,
-    ::testing::Values(
-        // Numbers as the grid writes them stay numbers.
-        GuardCase{"-1", "-1", "-1"}, GuardCase{"-4.031", "-4.031", "-4.031"}, GuardCase{"-0", "-0", "-0"},
-        GuardCase{"12", "12", "12"}, GuardCase{"0.5", "0.5", "0.5"},
-        // Almost numbers are text.
-        GuardCase{"-", "'-", "-"}, GuardCase{"-.5", "'-.5", "-.5"}, GuardCase{"-5.", "'-5.", "-5."},
-        GuardCase{"-1-1", "'-1-1", "-1-1"}, GuardCase{"+1", "'+1", "+1"}, GuardCase{"-1e5", "'-1e5", "-1e5"},
-        GuardCase{"-nan", "'-nan", "-nan"},
-        // Every starting character a spreadsheet reads as a formula.
-        GuardCase{"=1+2", "'=1+2", "=1+2"}, GuardCase{"@SUM(A1)", "'@SUM(A1)", "@SUM(A1)"},
-        GuardCase{"\t=1", "'\t=1", "\t=1"}, GuardCase{"\r=1", "\"'\r=1\"", "\"\r=1\""},
-        GuardCase{"=HYPERLINK(\"http://x\",\"y\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\"",
-                  "\"=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
-        GuardCase{"+1+cmd|' /C calc'!A0", "'+1+cmd|' /C calc'!A0", "+1+cmd|' /C calc'!A0"},
-        GuardCase{"-\xE9", "'-\xC3\xA9", "-\xC3\xA9"},
-        // Only the first character counts.
-        GuardCase{"a=1", "a=1", "a=1"}, GuardCase{" =1", " =1", " =1"}, GuardCase{"", "", ""}));
+INSTANTIATE_TEST_SUITE_P(Report, CsvFormulaGuardCases,
+                         ::testing::Values(
+                             // Numbers as the grid writes them stay numbers.
+                             GuardCase{"-1", "-1", "-1"}, GuardCase{"-4.031", "-4.031", "-4.031"},
+                             GuardCase{"-0", "-0", "-0"}, GuardCase{"12", "12", "12"}, GuardCase{"0.5", "0.5", "0.5"},
+                             // Almost numbers are text.
+                             GuardCase{"-", "'-", "-"}, GuardCase{"-.5", "'-.5", "-.5"},
+                             GuardCase{"-5.", "'-5.", "-5."}, GuardCase{"-1-1", "'-1-1", "-1-1"},
+                             GuardCase{"+1", "'+1", "+1"}, GuardCase{"-1e5", "'-1e5", "-1e5"},
+                             GuardCase{"-nan", "'-nan", "-nan"},
+                             // Every starting character a spreadsheet reads as a formula.
+                             GuardCase{"=1+2", "'=1+2", "=1+2"}, GuardCase{"@SUM(A1)", "'@SUM(A1)", "@SUM(A1)"},
+                             GuardCase{"\t=1", "'\t=1", "\t=1"}, GuardCase{"\r=1", "\"'\r=1\"", "\"\r=1\""},
+                             GuardCase{"=HYPERLINK(\"http://x\",\"y\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\"",
+                                       "\"=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
+                             GuardCase{"+1+cmd|' /C calc'!A0", "'+1+cmd|' /C calc'!A0", "+1+cmd|' /C calc'!A0"},
+                             GuardCase{"-\xE9", "'-\xC3\xA9", "-\xC3\xA9"},
+                             // Only the first character counts.
+                             GuardCase{"a=1", "a=1", "a=1"}, GuardCase{" =1", " =1", " =1"}, GuardCase{"", "", ""}));
 
 TEST(CsvReport, TheGuardCoversEveryTextCellAndTheFileColumn) {
     ChangeGrid grid;
@@ -154,12 +155,10 @@ TEST(CsvReport, TheGuardCoversEveryTextCellAndTheFileColumn) {
     std::string guarded, raw;
     CsvReport(CsvOptions{.batch = true}).append(guarded, grid, "-x.vnt");
     CsvReport(CsvOptions{.batch = true, .raw = true}).append(raw, grid, "-x.vnt");
-    EXPECT_EQ(guarded, std::string(BatchCsvHeader) +
-                           "'-x.vnt,Infantry Settings,'@Agent,'=Name,'+new,changed,'-old\n"
-                           "'-x.vnt,Infantry Settings,'@Agent,'-Cost,-1,up,-7\n");
-    EXPECT_EQ(raw, std::string(BatchCsvHeader) +
-                       "-x.vnt,Infantry Settings,@Agent,=Name,+new,changed,-old\n"
-                       "-x.vnt,Infantry Settings,@Agent,-Cost,-1,up,-7\n");
+    EXPECT_EQ(guarded, std::string(BatchCsvHeader) + "'-x.vnt,Infantry Settings,'@Agent,'=Name,'+new,changed,'-old\n"
+                                                     "'-x.vnt,Infantry Settings,'@Agent,'-Cost,-1,up,-7\n");
+    EXPECT_EQ(raw, std::string(BatchCsvHeader) + "-x.vnt,Infantry Settings,@Agent,=Name,+new,changed,-old\n"
+                                                 "-x.vnt,Infantry Settings,@Agent,-Cost,-1,up,-7\n");
 }
 
 } // namespace

@@ -94,17 +94,28 @@ TEST_F(GenerateChangesTest, CategoriesComeInTheDriversOrder) {
         int element;
         const char* field;
     } changes[] = {
-        {"LandTypes", 9, "CanBuildOnLand"}, {"CratePowerups", 17, "NumberOfShares"},
-        {"Warheads", 8, "Spread"},          {"Projectiles", 18, "Frames"},
-        {"Weapons", 36, "Damage"},          {"Vehicles", 29, "Strength"},
-        {"Structures", 50, "Cost"},         {"Infantry", 24, "Cost"},
-        {"Countries", 8, "Cost"},           {"MultiplayerSettings", 0, "MinimumMoney"},
-        {"Difficulty", 3, "Cost"},          {"IQSettings", 0, "SellBack"},
-        {"AISettings", 0, "Paranoid"},      {"RechargeTimes", 0, "SpyPlane"},
-        {"MiscSettings", 0, "MCVUndeploy"}, {"ComputerSettings", 0, "TeamDelay"},
-        {"AudioVisualSettings", 0, "FlashLowPower"}, {"IncomeSettings", 0, "SurvivorRate"},
-        {"CombatSettings", 0, "Incoming"},  {"RepairSettings", 0, "UnitRepairStep"},
-        {"ChronoSideEffects", 0, "VortexSpeed"}, {"SpecialWeapons", 0, "BadgerBomberCount"},
+        {"LandTypes", 9, "CanBuildOnLand"},
+        {"CratePowerups", 17, "NumberOfShares"},
+        {"Warheads", 8, "Spread"},
+        {"Projectiles", 18, "Frames"},
+        {"Weapons", 36, "Damage"},
+        {"Vehicles", 29, "Strength"},
+        {"Structures", 50, "Cost"},
+        {"Infantry", 24, "Cost"},
+        {"Countries", 8, "Cost"},
+        {"MultiplayerSettings", 0, "MinimumMoney"},
+        {"Difficulty", 3, "Cost"},
+        {"IQSettings", 0, "SellBack"},
+        {"AISettings", 0, "Paranoid"},
+        {"RechargeTimes", 0, "SpyPlane"},
+        {"MiscSettings", 0, "MCVUndeploy"},
+        {"ComputerSettings", 0, "TeamDelay"},
+        {"AudioVisualSettings", 0, "FlashLowPower"},
+        {"IncomeSettings", 0, "SurvivorRate"},
+        {"CombatSettings", 0, "Incoming"},
+        {"RepairSettings", 0, "UnitRepairStep"},
+        {"ChronoSideEffects", 0, "VortexSpeed"},
+        {"SpecialWeapons", 0, "BadgerBomberCount"},
         {"CrateSettings", 0, "WaterCrate"},
     };
     for (const auto& c : changes)
@@ -205,8 +216,8 @@ TEST_F(GenerateChangesTest, SignOfZeroIsNoDifference) {
 }
 
 TEST_F(GenerateChangesTest, WordsOrArrowsFollowTheVerboseFlagOfEachRun) {
-    SetField(current, "CrateSettings", 0, "CrateMinimum", 3);      // up
-    SetField(current, "CrateSettings", 0, "CrateMaximum", 2);      // down
+    SetField(current, "CrateSettings", 0, "CrateMinimum", 3);          // up
+    SetField(current, "CrateSettings", 0, "CrateMaximum", 2);          // down
     SetField(current, "SpecialWeapons", 0, "ChronoshiftKillCargo", 0); // changed
 
     Run(true);

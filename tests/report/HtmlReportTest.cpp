@@ -50,7 +50,9 @@ TEST(HtmlReport, EveryTextFromTheFileIsEscaped) {
         {"| <b> & \"x\"", "| &lt;b&gt; &amp; &quot;x&quot;"},
         {"</td></tr><script>", "&lt;/td&gt;&lt;/tr&gt;&lt;script&gt;"},
         {"it's", "it&#39;s"},
-        {"Nul\x01" "Tab\t", "Nul\xEF\xBF\xBDTab\xEF\xBF\xBD"},
+        {"Nul\x01"
+         "Tab\t",
+         "Nul\xEF\xBF\xBDTab\xEF\xBF\xBD"},
         {"Caf\xE9 \x80 \x9D", "Caf\xC3\xA9 \xE2\x82\xAC \xEF\xBF\xBD"},
     };
     const SettingsRecord defaults = DefaultRecord();
@@ -122,7 +124,7 @@ TEST(HtmlReport, FileNamesInUtf8StayAndCodePageNamesAreConverted) {
         const char* shown;
     } cases[] = {
         {"/mods/Caf\xC3\xA9 & <b>.vnt", "Caf\xC3\xA9 &amp; &lt;b&gt;.vnt"}, // UTF-8 kept
-        {"C:\\mods\\Caf\xE9.vnt", "Caf\xC3\xA9.vnt"},                  // code page 1252 converted
+        {"C:\\mods\\Caf\xE9.vnt", "Caf\xC3\xA9.vnt"},                       // code page 1252 converted
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

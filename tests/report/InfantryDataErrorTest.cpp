@@ -22,6 +22,7 @@ struct BadValue {
 // Values that no table of the field holds. SecondaryWeapon -1 is "None",
 // so its neighbours -2 and 37 are the bad ones; Prerequisite and
 // PrimaryWeapon have no "None" rule for -1.
+// clang-format off
 const BadValue BadValues[] = {
     {"Prerequisite", 51},     {"Prerequisite", -1},      {"Prerequisite", 32767},
     {"PrimaryWeapon", 37},    {"PrimaryWeapon", -1},     {"SecondaryWeapon", -2},
@@ -31,6 +32,7 @@ const BadValue BadValues[] = {
     {"DoubleOwned", 2},       {"Infiltrates", 255},      {"FraidyCat", 2},
     {"SelfHealing", 2},       {"Crushable", 2},          {"UsesC4", 128},
 };
+// clang-format on
 
 constexpr int Flamer = 5; // "FlameThrower"
 
@@ -76,10 +78,10 @@ TEST(InfantryDataError, StopsTheTypeAtTheFailingField) {
     const SettingsRecord reference = DefaultRecord();
     SettingsRecord current = reference;
     SetField(current, "InfantryTechLevels", Flamer, "TechLevel", 7);
-    SetField(current, "Infantry", Flamer, "Prerequisite", 1);  // row 1: kept
-    SetField(current, "Infantry", Flamer, "Owners", 9);        // row 8: fails
-    SetField(current, "Infantry", Flamer, "Cost", 999);        // row 9: never shown
-    SetField(current, "Infantry", Flamer, "UsesC4", 1);        // row 20: never shown
+    SetField(current, "Infantry", Flamer, "Prerequisite", 1); // row 1: kept
+    SetField(current, "Infantry", Flamer, "Owners", 9);       // row 8: fails
+    SetField(current, "Infantry", Flamer, "Cost", 999);       // row 9: never shown
+    SetField(current, "Infantry", Flamer, "UsesC4", 1);       // row 20: never shown
     SetField(current, "Infantry", Flamer + 1, "Speed", 6);
     EXPECT_EQ(Report(reference, current),
               (std::vector<GridRow>{Heading("Infantry Settings"), Heading("- FlameThrower"),
@@ -113,11 +115,10 @@ TEST(InfantryDataError, StructuresAndVehiclesGoOnAfterAValueWithoutText) {
     SetField(current, "Vehicles", 2, "Tracked", 2);
     SetField(current, "Vehicles", 2, "ArmourType", -3);
     EXPECT_EQ(Report(reference, current),
-              (std::vector<GridRow>{Heading("Structure Settings"), Heading("- Weapons factory"),
-                                    Value("Owner(s) ", "9", Changed, "Both"), Value("Storage ", "7", Up, "0"),
-                                    Heading("Vehicle Settings"), Heading("- Light Tank"),
-                                    Value("Armour Type ", "-3", Changed, "Heavy"),
-                                    Value("Tracked ", "2", Changed, "Yes")}));
+              (std::vector<GridRow>{
+                  Heading("Structure Settings"), Heading("- Weapons factory"), Value("Owner(s) ", "9", Changed, "Both"),
+                  Value("Storage ", "7", Up, "0"), Heading("Vehicle Settings"), Heading("- Light Tank"),
+                  Value("Armour Type ", "-3", Changed, "Heavy"), Value("Tracked ", "2", Changed, "Yes")}));
 }
 
 } // namespace

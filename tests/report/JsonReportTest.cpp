@@ -33,8 +33,8 @@ TEST(JsonReport, OneFileIsOneObject) {
     std::string out;
     json.append(out, grid, "dir/Big \"1\".vnt");
     json.finish(out);
-    EXPECT_EQ(out, "{\n  \"file\": \"dir/Big \\\"1\\\".vnt\",\n  \"against\": null,\n" + std::string(AwkwardChanges) +
-                       "\n");
+    EXPECT_EQ(out,
+              "{\n  \"file\": \"dir/Big \\\"1\\\".vnt\",\n  \"against\": null,\n" + std::string(AwkwardChanges) + "\n");
 }
 
 TEST(JsonReport, AnEmptyComparisonHasAnEmptyChangeList) {
@@ -80,14 +80,14 @@ TEST_P(JsonStringCases, EscapesWhatJsonRequires) {
     EXPECT_EQ(out, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Report, JsonStringCases,
-    ::testing::Values(StringCase{"", "\"\""}, StringCase{"a/b", "\"a/b\""}, StringCase{"\"\\", "\"\\\"\\\\\""},
-                      StringCase{"\b\f\n\r\t", "\"\\b\\f\\n\\r\\t\""},
-                      StringCase{std::string_view("\x00\x1F\x7F", 3), "\"\\u0000\\u001f\x7F\""},
-                      StringCase{"\x80x\xE9", "\"\xE2\x82\xAC" "x\xC3\xA9\""},
-                      StringCase{"\x9D", "\"\xC2\x9D\""}));
-
+INSTANTIATE_TEST_SUITE_P(Report, JsonStringCases,
+                         ::testing::Values(StringCase{"", "\"\""}, StringCase{"a/b", "\"a/b\""},
+                                           StringCase{"\"\\", "\"\\\"\\\\\""},
+                                           StringCase{"\b\f\n\r\t", "\"\\b\\f\\n\\r\\t\""},
+                                           StringCase{std::string_view("\x00\x1F\x7F", 3), "\"\\u0000\\u001f\x7F\""},
+                                           StringCase{"\x80x\xE9", "\"\xE2\x82\xAC"
+                                                                   "x\xC3\xA9\""},
+                                           StringCase{"\x9D", "\"\xC2\x9D\""}));
 
 // What reads of rules text left aside follows the changes, text by text in
 // the order given; a comparison of rules text that left nothing aside has an
@@ -108,17 +108,18 @@ TEST(JsonReport, RulesTextsListWhatTheirReadsLeftAside) {
     std::string out;
     const RulesNotes* unread[] = {&first, &second};
     json.append(out, grid, "map.mpr", true, unread);
-    EXPECT_EQ(out,
-              "{\n  \"file\": \"map.mpr\",\n  \"against\": null,\n  \"changes\": [],\n  \"unread\": [\n"
-              "    {\"source\": \"mod.ini\", \"line\": 2, \"section\": \"Basic\", \"key\": \"Name\", "
-              "\"value\": \"Caf\xC3\xA9 \\\"1\\\"\", \"reason\": \"untaken-key\"},\n"
-              "    {\"source\": \"Caf\xC3\xA9.mpr\", \"line\": 2, \"section\": \"General\", \"key\": \"BuildSpeed\", "
-              "\"value\": \"\\u0001\", \"reason\": \"unreadable-value\"},\n"
-              "    {\"source\": \"Caf\xC3\xA9.mpr\", \"line\": 3, \"section\": \"General\", \"key\": \"ChronoTechLevel\", "
-              "\"value\": \"99999999999\", \"reason\": \"value-does-not-fit\"},\n"
-              "    {\"source\": \"Caf\xC3\xA9.mpr\", \"line\": 4, \"section\": \"General\", \"key\": \"\", "
-              "\"value\": \"x\", \"reason\": \"stray-line\"}\n"
-              "  ]\n}\n");
+    EXPECT_EQ(
+        out,
+        "{\n  \"file\": \"map.mpr\",\n  \"against\": null,\n  \"changes\": [],\n  \"unread\": [\n"
+        "    {\"source\": \"mod.ini\", \"line\": 2, \"section\": \"Basic\", \"key\": \"Name\", "
+        "\"value\": \"Caf\xC3\xA9 \\\"1\\\"\", \"reason\": \"untaken-key\"},\n"
+        "    {\"source\": \"Caf\xC3\xA9.mpr\", \"line\": 2, \"section\": \"General\", \"key\": \"BuildSpeed\", "
+        "\"value\": \"\\u0001\", \"reason\": \"unreadable-value\"},\n"
+        "    {\"source\": \"Caf\xC3\xA9.mpr\", \"line\": 3, \"section\": \"General\", \"key\": \"ChronoTechLevel\", "
+        "\"value\": \"99999999999\", \"reason\": \"value-does-not-fit\"},\n"
+        "    {\"source\": \"Caf\xC3\xA9.mpr\", \"line\": 4, \"section\": \"General\", \"key\": \"\", "
+        "\"value\": \"x\", \"reason\": \"stray-line\"}\n"
+        "  ]\n}\n");
 
     const RulesNotes none;
     const RulesNotes* nothing[] = {&none};

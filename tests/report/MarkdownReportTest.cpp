@@ -47,9 +47,9 @@ TEST(MarkdownReport, ArrowsReplaceTheWordsWithTheWindowsArrows) {
     const SettingsRecord defaults = DefaultRecord();
     const std::string words = Markdown(defaults, ChangedTanks(defaults), "Tanks.vnt", "", false);
     const std::string arrows = Markdown(defaults, ChangedTanks(defaults), "Tanks.vnt", "", true);
-    EXPECT_NE(arrows.find("| \xE2\x87\xA7 "), std::string::npos);   // up
-    EXPECT_NE(arrows.find("| \xE2\x87\xA9 "), std::string::npos);   // down
-    EXPECT_NE(arrows.find("| \xE2\x87\xB3 "), std::string::npos);   // changed
+    EXPECT_NE(arrows.find("| \xE2\x87\xA7 "), std::string::npos); // up
+    EXPECT_NE(arrows.find("| \xE2\x87\xA9 "), std::string::npos); // down
+    EXPECT_NE(arrows.find("| \xE2\x87\xB3 "), std::string::npos); // changed
     EXPECT_EQ(arrows.find("up from"), std::string::npos);
     EXPECT_EQ(arrows.find('\xF1'), std::string::npos);
     // Only the relation column differs: same number of lines.
@@ -87,7 +87,8 @@ TEST(MarkdownReport, NamesAreEscapedSoTheyCannotBreakTheTableOrFormat) {
         {"#1 *bold* _it_", "\\#1 \\*bold\\* \\_it\\_"},
         {"a\\b `c` [d](e) ~~f~~", "a\\\\b \\`c\\` \\[d\\](e) \\~\\~f\\~\\~"},
         {"R&D &amp; &#38; &x", "R&D \\&amp; \\&\\#38; &x"},
-        {"Line\r\nBreak\tTab", "Line\xEF\xBF\xBD\xEF\xBF\xBD" "Break\xEF\xBF\xBDTab"},
+        {"Line\r\nBreak\tTab", "Line\xEF\xBF\xBD\xEF\xBF\xBD"
+                               "Break\xEF\xBF\xBDTab"},
         {"Caf\xE9 \x80", "Caf\xC3\xA9 \xE2\x82\xAC"},
         {"Odd\x81", "Odd\xEF\xBF\xBD"},
     };
@@ -107,8 +108,10 @@ TEST(MarkdownReport, NamesAreEscapedSoTheyCannotBreakTheTableOrFormat) {
             if (line.starts_with("|")) {
                 int bars = 0;
                 for (std::size_t i = 0; i < line.size(); ++i) {
-                    if (line[i] == '\\') ++i;
-                    else if (line[i] == '|') ++bars;
+                    if (line[i] == '\\')
+                        ++i;
+                    else if (line[i] == '|')
+                        ++bars;
                 }
                 EXPECT_EQ(bars, 5) << line;
             }

@@ -31,9 +31,7 @@ std::string ReferenceText(float value) {
     }
     // |value| = mantissa * 2^exponent, with exponent <= 6 below 1e9.
 
-    const std::uint64_t whole = exponent >= 0 ? mantissa << exponent
-                                : exponent <= -64 ? 0
-                                                  : mantissa >> -exponent;
+    const std::uint64_t whole = exponent >= 0 ? mantissa << exponent : exponent <= -64 ? 0 : mantissa >> -exponent;
     const int integerDigits = whole == 0 ? 0 : static_cast<int>(std::to_string(whole).size());
     const int kept = std::min(5, 9 - integerDigits);
     std::uint64_t scale = 1;
@@ -102,8 +100,8 @@ TEST(FormatRealValueReference, AgreesOverTheWholeRangeBelowOneBillion) {
         state = state * 1664525u + 1013904223u;
         ExpectSameText(std::bit_cast<float>(state));
     }
-    for (const float value : {0.0f, -0.0f, 1e-45f, -1e-45f, 0.00001f, 0.000005f, 0.000015f, 123456789.0f,
-                              99999.999f, 1e9f - 64.0f, 999999936.0f, 0.99999f, 9.999995f, 99999.99f}) {
+    for (const float value : {0.0f, -0.0f, 1e-45f, -1e-45f, 0.00001f, 0.000005f, 0.000015f, 123456789.0f, 99999.999f,
+                              1e9f - 64.0f, 999999936.0f, 0.99999f, 9.999995f, 99999.99f}) {
         ExpectSameText(value);
     }
 }

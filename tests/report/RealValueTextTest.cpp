@@ -33,11 +33,11 @@ const RealCase Examples[] = {
     {5.75f, "5.75"},
     {3000.0f, "3000"},
     {-1.0f, "-1"},
-    {0.00001f, "0.00001"},      // stored just below 0.00001, rounds up to it
-    {0.000015f, "0.00001"},     // stored just below the half-way point
+    {0.00001f, "0.00001"},       // stored just below 0.00001, rounds up to it
+    {0.000015f, "0.00001"},      // stored just below the half-way point
     {123456.789f, "123456.789"}, // three decimals left after six integer digits
     {99999.9921875f, "99999.9922"},
-    {0.999999f, "1"},            // the carry reaches the integer part
+    {0.999999f, "1"}, // the carry reaches the integer part
     {999999.875f, "999999.875"},
     {123456792.0f, "123456792"},
 };
@@ -73,13 +73,9 @@ void ExpectTexts(const RealCase* begin, const RealCase* end) {
     }
 }
 
-TEST(FormatRealValue, ExamplesGiveTheirTexts) {
-    ExpectTexts(std::begin(Examples), std::end(Examples));
-}
+TEST(FormatRealValue, ExamplesGiveTheirTexts) { ExpectTexts(std::begin(Examples), std::end(Examples)); }
 
-TEST(FormatRealValue, EdgeValuesGiveDefinedTexts) {
-    ExpectTexts(std::begin(EdgeValues), std::end(EdgeValues));
-}
+TEST(FormatRealValue, EdgeValuesGiveDefinedTexts) { ExpectTexts(std::begin(EdgeValues), std::end(EdgeValues)); }
 
 // The value is rounded once from the stored single: a single just below a
 // five-decimal half-way point must not be pushed over it by an earlier
@@ -112,9 +108,15 @@ TEST(TrimFixedPointText, StripsZerosAfterThePointOnly) {
         const char* fixed;
         const char* text;
     } cases[] = {
-        {"0.10000", "0.1"},       {"3.00000", "3"},   {"100.00000", "100"}, {"-0.25000", "-0.25"},
-        {"0.00000", "0"},         {"10.50000", "10.5"}, {"1234567.88000", "1234567.88"},
-        {"-1000.00000", "-1000"}, {"7.", "7"},
+        {"0.10000", "0.1"},
+        {"3.00000", "3"},
+        {"100.00000", "100"},
+        {"-0.25000", "-0.25"},
+        {"0.00000", "0"},
+        {"10.50000", "10.5"},
+        {"1234567.88000", "1234567.88"},
+        {"-1000.00000", "-1000"},
+        {"7.", "7"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fixed);

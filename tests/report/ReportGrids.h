@@ -19,7 +19,10 @@ inline void WriteAwkwardGrid(ChangeGrid& grid, bool verbose = true) {
     AddRealChange("Crate Regen ", -4.031f, 2.5f, grid);
     AddCategoryHeading(ReportCategory::Infantry, grid);
     AddObjectHeading("Agent \"Q\", \x80\x81\x9F", grid);
-    AddTextChange("Name ", "Caf\xE9\nBar\t\\", "a\x01" "b\x1F", grid);
+    AddTextChange("Name ", "Caf\xE9\nBar\t\\",
+                  "a\x01"
+                  "b\x1F",
+                  grid);
     grid.setRowCount(grid.changeRowCount() + 1);
 }
 

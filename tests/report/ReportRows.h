@@ -16,8 +16,8 @@ struct GridRow {
 
     bool operator==(const GridRow&) const = default;
     friend void PrintTo(const GridRow& row, std::ostream* os) {
-        *os << "{\"" << row.setting << "\", \"" << row.newValue << "\", \"" << row.relation << "\", \""
-            << row.oldValue << "\"}";
+        *os << "{\"" << row.setting << "\", \"" << row.newValue << "\", \"" << row.relation << "\", \"" << row.oldValue
+            << "\"}";
     }
 };
 
@@ -32,9 +32,7 @@ inline std::vector<GridRow> KeptRows(const ChangeGrid& grid) {
     return rows;
 }
 
-inline GridRow Heading(std::string_view title) {
-    return {"!" + std::string(title), "", "", ""};
-}
+inline GridRow Heading(std::string_view title) { return {"!" + std::string(title), "", "", ""}; }
 
 inline GridRow Value(std::string_view label, std::string_view newText, std::string_view relation,
                      std::string_view oldText) {

@@ -19,8 +19,8 @@ std::string Joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-const std::string Spacer =
-    "|                               |                               |                |                               |";
+const std::string Spacer = "|                               |                               |                |         "
+                           "                      |";
 
 // A few changes across categories: integers both ways, a sub-heading, a
 // real, a text row and a unit's name.

@@ -75,8 +75,8 @@ TEST(RulesFragmentWriterTest, ValuesAreWrittenInTheirFormOrRefused) {
         {"percent-real fraction", RulesForm::PercentReal, RealValue(14.3f), false, FormWriteProblem::None, "0.143"},
         {"percent-real small", RulesForm::PercentReal, RealValue(0.5f), false, FormWriteProblem::None, "0.005"},
         {"percent-real big", RulesForm::PercentReal, RealValue(123.25f), false, FormWriteProblem::None, "1.2325"},
-        {"percent-real too big", RulesForm::PercentReal, RealValue(6553600.0f), false,
-         FormWriteProblem::RealOutOfRange, ""},
+        {"percent-real too big", RulesForm::PercentReal, RealValue(6553600.0f), false, FormWriteProblem::RealOutOfRange,
+         ""},
         {"bool yes", RulesForm::Bool, IntegerValue(1), false, FormWriteProblem::None, "yes"},
         {"bool no", RulesForm::Bool, IntegerValue(0), false, FormWriteProblem::None, "no"},
         {"bool 2", RulesForm::Bool, IntegerValue(2), false, FormWriteProblem::NoTextForCode, ""},
@@ -124,8 +124,9 @@ TEST(RulesFragmentWriterTest, RealsReadBackToTheIdenticalSingle) {
     std::uint32_t topBits;
     std::memcpy(&topBits, &top, sizeof topBits);
     std::uniform_int_distribution<std::uint32_t> bits(0, topBits);
-    std::vector<float> values = {0.0f, std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::min(),
-                                 0.1f, 1.0f / 3.0f, 65535.99f, top};
+    std::vector<float> values = {
+        0.0f, std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::min(), 0.1f, 1.0f / 3.0f, 65535.99f,
+        top};
     for (int i = 0; i < 20000; ++i) {
         const std::uint32_t b = bits(random);
         float value;
@@ -139,7 +140,8 @@ TEST(RulesFragmentWriterTest, RealsReadBackToTheIdenticalSingle) {
             ASSERT_EQ(WriteFormText(form, RealValue(value), false, text), FormWriteProblem::None) << value;
             const FormReading reading = ReadFormText(form, text, RealField());
             ASSERT_EQ(reading.outcome, FormReadOutcome::Taken) << text;
-            EXPECT_EQ(std::memcmp(&reading.value.real, &value, sizeof value), 0) << text << " read " << reading.value.real;
+            EXPECT_EQ(std::memcmp(&reading.value.real, &value, sizeof value), 0)
+                << text << " read " << reading.value.real;
         }
     }
 }
@@ -202,7 +204,8 @@ TEST(RulesFragmentWriterTest, TheExamplesComeBackWholeThroughAFragment) {
         SettingsRecord loaded = DefaultRecord();
         std::string name;
         RecordingMessages messages;
-        const LoadOutcome outcome = LoadFile(loaded, name, FixturePath(std::string("../../examples/") + example), messages);
+        const LoadOutcome outcome =
+            LoadFile(loaded, name, FixturePath(std::string("../../examples/") + example), messages);
         ASSERT_TRUE(outcome == LoadOutcome::Loaded || outcome == LoadOutcome::Converted);
         // The defaults as the window builds them for this file.
         SettingsRecord base;
@@ -276,7 +279,7 @@ SettingsRecord EverythingChanged(const SettingsRecord& defaults) {
 // What rules text can hold, form by form, written out here on its own so
 // that a slip in the writer cannot hide behind the writer's own rules.
 
-const std::set<long long> NamedSounds = {0,  5,  12, 20, 21, 22, 23,  29,  63,  74,  76,
+const std::set<long long> NamedSounds = {0,  5,  12, 20, 21, 22,  23,  29,  63,  74, 76,
                                          78, 83, 84, 87, 91, 116, 122, 123, 124, 126};
 
 bool InRange(long long code, long long low, long long high) { return code >= low && code <= high; }
@@ -290,41 +293,62 @@ FormWriteProblem ExpectedProblem(const RulesKeyRow& row, const SettingsRecord& r
     auto code = [](bool ok) { return ok ? FormWriteProblem::None : FormWriteProblem::NoTextForCode; };
     switch (row.form) {
     case RulesForm::Integer:
-    case RulesForm::Percent: return FormWriteProblem::None;
-    case RulesForm::Fixed: return fixedOk ? FormWriteProblem::None : FormWriteProblem::RealOutOfRange;
+    case RulesForm::Percent:
+        return FormWriteProblem::None;
+    case RulesForm::Fixed:
+        return fixedOk ? FormWriteProblem::None : FormWriteProblem::RealOutOfRange;
     case RulesForm::PercentReal:
         return std::isfinite(x) && !std::signbit(x) && x < 6553600.0f ? FormWriteProblem::None
-                                                                        : FormWriteProblem::RealOutOfRange;
+                                                                      : FormWriteProblem::RealOutOfRange;
     case RulesForm::Bool:
-    case RulesForm::LeptonFlag: return code(InRange(c, 0, 1));
-    case RulesForm::Armour: return code(InRange(c, 0, 4));
-    case RulesForm::Owner: return code(InRange(c, 0, 2));
-    case RulesForm::Weapon: return code(InRange(c, 0, 36));
-    case RulesForm::WeaponOrNone: return code(c == -1 || InRange(c, 1, 36));
-    case RulesForm::Structure: return code(InRange(c, 0, 50));
-    case RulesForm::StructureOrNone: return code(c == -1 || InRange(c, 1, 50));
-    case RulesForm::Vehicle: return code(InRange(c, 1, 29));
-    case RulesForm::Projectile: return code(InRange(c, 1, 18));
-    case RulesForm::Warhead: return code(InRange(c, 1, 8));
-    case RulesForm::Powerup: return code(InRange(c, 1, 17));
-    case RulesForm::WeaponAnim: return code(InRange(c, 0, 3));
-    case RulesForm::ProjectileImage: return code(InRange(c, 0, 11));
-    case RulesForm::PowerupImage: return code(InRange(c, 0, 13));
-    case RulesForm::CrateUnit: return code(InRange(c, 0, 13));
-    case RulesForm::InfantryImage: return code(InRange(c, 1, 24));
-    case RulesForm::Sound: return code(NamedSounds.count(c) == 1);
+    case RulesForm::LeptonFlag:
+        return code(InRange(c, 0, 1));
+    case RulesForm::Armour:
+        return code(InRange(c, 0, 4));
+    case RulesForm::Owner:
+        return code(InRange(c, 0, 2));
+    case RulesForm::Weapon:
+        return code(InRange(c, 0, 36));
+    case RulesForm::WeaponOrNone:
+        return code(c == -1 || InRange(c, 1, 36));
+    case RulesForm::Structure:
+        return code(InRange(c, 0, 50));
+    case RulesForm::StructureOrNone:
+        return code(c == -1 || InRange(c, 1, 50));
+    case RulesForm::Vehicle:
+        return code(InRange(c, 1, 29));
+    case RulesForm::Projectile:
+        return code(InRange(c, 1, 18));
+    case RulesForm::Warhead:
+        return code(InRange(c, 1, 8));
+    case RulesForm::Powerup:
+        return code(InRange(c, 1, 17));
+    case RulesForm::WeaponAnim:
+        return code(InRange(c, 0, 3));
+    case RulesForm::ProjectileImage:
+        return code(InRange(c, 0, 11));
+    case RulesForm::PowerupImage:
+        return code(InRange(c, 0, 13));
+    case RulesForm::CrateUnit:
+        return code(InRange(c, 0, 13));
+    case RulesForm::InfantryImage:
+        return code(InRange(c, 1, 24));
+    case RulesForm::Sound:
+        return code(NamedSounds.count(c) == 1);
     case RulesForm::PowerupValue:
         if (r.CratePowerups[element].Description.view().starts_with('$'))
             return fixedOk ? FormWriteProblem::None : FormWriteProblem::RealOutOfRange;
-        return std::isfinite(x) && std::floor(x) == x && std::fabs(x) < 2147483648.0f ? FormWriteProblem::None
-                                                                                       : FormWriteProblem::AmountNotWhole;
+        return std::isfinite(x) && std::floor(x) == x && std::fabs(x) < 2147483648.0f
+                   ? FormWriteProblem::None
+                   : FormWriteProblem::AmountNotWhole;
     case RulesForm::Name: {
         const std::string_view n = v.text;
         const bool ok = n.find_first_of(";\r\n") == std::string_view::npos &&
                         (n.empty() || (n.front() != ' ' && n.front() != '\t' && n.back() != ' ' && n.back() != '\t'));
         return ok ? FormWriteProblem::None : FormWriteProblem::NameNotWritable;
     }
-    case RulesForm::None: return FormWriteProblem::NoKey;
+    case RulesForm::None:
+        return FormWriteProblem::NoKey;
     }
     return FormWriteProblem::NoKey;
 }
@@ -364,7 +388,8 @@ std::multiset<Listed> ExpectedNotExpressible(const SettingsRecord& record, const
                 FormWriteProblem problem = ExpectedProblem(table[k], record, e);
                 if (problem == FormWriteProblem::None) problem = FormWriteProblem::SharesKey;
                 const bool single = table[k].access.elements == RulesElements::Single;
-                expected.insert({std::string(table[k].block), std::string(table[k].field), single ? 0 : e + 1, problem});
+                expected.insert(
+                    {std::string(table[k].block), std::string(table[k].field), single ? 0 : e + 1, problem});
                 fields.emplace_back(&table[k], e);
             }
         }
@@ -388,9 +413,9 @@ TEST(RulesFragmentWriterTest, EveryFieldChangedListsExactlyTheFieldsRulesTextCan
     for (FormWriteProblem problem :
          {FormWriteProblem::NoKey, FormWriteProblem::NoTextForCode, FormWriteProblem::NameNotWritable,
           FormWriteProblem::AmountNotWhole, FormWriteProblem::SharesKey})
-        EXPECT_TRUE(std::any_of(expected.begin(), expected.end(),
-                                [&](const Listed& l) { return std::get<3>(l) == problem; }))
-            << FormWriteProblemText(problem);
+        EXPECT_TRUE(std::any_of(expected.begin(), expected.end(), [&](const Listed& l) {
+            return std::get<3>(l) == problem;
+        })) << FormWriteProblemText(problem);
 
     // One comment line per field, before any section.
     std::size_t commentLines = 0;

@@ -23,17 +23,28 @@ std::string ReadHelpTopic(const std::string& name) {
 // How the help names the section of an element's own.
 std::string ElementSectionText(RulesElements elements) {
     switch (elements) {
-    case RulesElements::Weapons: return "[<i>each weapon</i>]";
-    case RulesElements::Projectiles: return "[<i>each projectile</i>]";
-    case RulesElements::Vehicles: return "[<i>each vehicle</i>]";
-    case RulesElements::Infantry: return "[<i>each infantry type</i>]";
-    case RulesElements::Structures: return "[<i>each structure</i>]";
-    case RulesElements::Warheads: return "[<i>each warhead</i>]";
-    case RulesElements::LandTypes: return "[<i>each land type</i>]";
-    case RulesElements::Difficulty: return "[<i>each difficulty</i>]";
-    case RulesElements::Countries: return "[<i>each country</i>]";
-    case RulesElements::Powerups: return "[Powerups]";
-    case RulesElements::Single: break;
+    case RulesElements::Weapons:
+        return "[<i>each weapon</i>]";
+    case RulesElements::Projectiles:
+        return "[<i>each projectile</i>]";
+    case RulesElements::Vehicles:
+        return "[<i>each vehicle</i>]";
+    case RulesElements::Infantry:
+        return "[<i>each infantry type</i>]";
+    case RulesElements::Structures:
+        return "[<i>each structure</i>]";
+    case RulesElements::Warheads:
+        return "[<i>each warhead</i>]";
+    case RulesElements::LandTypes:
+        return "[<i>each land type</i>]";
+    case RulesElements::Difficulty:
+        return "[<i>each difficulty</i>]";
+    case RulesElements::Countries:
+        return "[<i>each country</i>]";
+    case RulesElements::Powerups:
+        return "[Powerups]";
+    case RulesElements::Single:
+        break;
     }
     return "";
 }

@@ -118,21 +118,29 @@ TEST(RulesKeyTableTest, FormsStoreTheKindOfValueTheirFieldHolds) {
     for (const RulesKeyRow& row : RulesKeyTable()) {
         SCOPED_TRACE(std::string(row.block) + " " + std::string(row.field));
         switch (row.form) {
-        case RulesForm::None: EXPECT_EQ(row.keyClass, RulesKeyClass::None); break;
+        case RulesForm::None:
+            EXPECT_EQ(row.keyClass, RulesKeyClass::None);
+            break;
         case RulesForm::Fixed:
         case RulesForm::PercentReal:
-        case RulesForm::PowerupValue: EXPECT_EQ(row.access.kind, FieldKind::Real); break;
-        case RulesForm::Name: EXPECT_EQ(row.access.kind, FieldKind::Text); break;
-        default: EXPECT_EQ(row.access.kind, FieldKind::Integer); break;
+        case RulesForm::PowerupValue:
+            EXPECT_EQ(row.access.kind, FieldKind::Real);
+            break;
+        case RulesForm::Name:
+            EXPECT_EQ(row.access.kind, FieldKind::Text);
+            break;
+        default:
+            EXPECT_EQ(row.access.kind, FieldKind::Integer);
+            break;
         }
     }
 }
 
 TEST(RulesKeyTableTest, NoSectionNameServesTwoKindsOfElement) {
     std::map<std::string, std::string> owner;
-    const RulesElements all[] = {RulesElements::Difficulty, RulesElements::Countries, RulesElements::Weapons,
+    const RulesElements all[] = {RulesElements::Difficulty,  RulesElements::Countries, RulesElements::Weapons,
                                  RulesElements::Projectiles, RulesElements::Warheads,  RulesElements::LandTypes,
-                                 RulesElements::Structures, RulesElements::Vehicles,  RulesElements::Infantry};
+                                 RulesElements::Structures,  RulesElements::Vehicles,  RulesElements::Infantry};
     for (RulesElements elements : all) {
         for (std::string_view id : RulesElementIds(elements)) {
             std::string lower(id);

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "RecordBuilder.h"
 #include "../report/ReportRows.h"
+#include "RecordBuilder.h"
 #include "RulesReaderTestSupport.h"
 #include "report/GenerateChanges.h"
 
@@ -55,8 +55,7 @@ void ExpectFormCases(const std::vector<FormCase>& cases) {
             EXPECT_EQ(note.line, 2u);
         } else {
             EXPECT_EQ(result.notes.count, 0u);
-            for (const RulesNote& note : result.notes.listed)
-                ADD_FAILURE() << "note " << note.key << "=" << note.value;
+            for (const RulesNote& note : result.notes.listed) ADD_FAILURE() << "note " << note.key << "=" << note.value;
         }
     }
 }
@@ -275,7 +274,7 @@ TEST(RulesTextReaderTest, NamesAreTakenAsTheyStandUpToTheirCapacity) {
 struct SyntaxCase {
     std::string name;
     std::string text;
-    double crateMinimum;                    // CrateSettings CrateMinimum afterwards (default 1)
+    double crateMinimum;                                      // CrateSettings CrateMinimum afterwards (default 1)
     std::vector<std::pair<RulesNoteKind, std::size_t>> notes; // kind and line of each note
 };
 
@@ -286,8 +285,10 @@ TEST(RulesTextReaderTest, LinesEndInAnyWayAndCarryCommentsAndBlanks) {
         {"CR", "[General]\rCrateMinimum=5\r", 5, {}},
         {"no final line end", "[General]\nCrateMinimum=5", 5, {}},
         {"mixed, blank lines", "\r\n\n[General]\r\r\n\nCrateMinimum=5\n", 5, {}},
-        {"comments and blanks", "; rules\r\n  [ general ]  ; the general block\r\n\t crateminimum \t=\t 6 ; six\r\n",
-         6, {}},
+        {"comments and blanks",
+         "; rules\r\n  [ general ]  ; the general block\r\n\t crateminimum \t=\t 6 ; six\r\n",
+         6,
+         {}},
         {"comment hides a key", "[General]\r\n;CrateMinimum=5\r\n", 1, {}},
         {"later line wins", "[General]\nCrateMinimum=5\nCrateMinimum=7\n", 7, {}},
         {"section repeated", "[General]\nCrateMinimum=5\n[AI]\n[General]\nCrateMinimum=8\n", 8, {}},
@@ -297,7 +298,11 @@ TEST(RulesTextReaderTest, LinesEndInAnyWayAndCarryCommentsAndBlanks) {
         {"unknown key", "[General]\nCrateMinimun=5\n", 1, {{RulesNoteKind::UntakenKey, 2}}},
         {"unknown section", "[Maximums]\nPlayers=8\n", 1, {{RulesNoteKind::UntakenKey, 2}}},
         {"line numbers count CR-only ends", "\r\r[General]\rCrateMinimun=5\r", 1, {{RulesNoteKind::UntakenKey, 4}}},
-        {"NUL bytes in a value", "[General]\nCrateMinimum=5\0" "9\n"s, 5, {}},
+        {"NUL bytes in a value",
+         "[General]\nCrateMinimum=5\0"
+         "9\n"s,
+         5,
+         {}},
         {"NUL bytes in a name", "[Gen\0eral]\nCrateMinimum=5\n"s, 1, {{RulesNoteKind::UntakenKey, 2}}},
         {"NUL line", "\0\n[General]\nCrateMinimum=5\n"s, 5, {{RulesNoteKind::StrayLine, 1}}},
         {"empty text", "", 1, {}},

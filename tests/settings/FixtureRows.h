@@ -2,8 +2,8 @@
 #pragma once
 
 #include <cstring>
-#include <stdexcept>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,12 +14,11 @@ namespace kestrune::testing {
 // The rows of a fixture table after its heading line, each split into
 // exactly `columns` cells at `separator`; the last cell keeps any further
 // separators.
-inline std::vector<std::vector<std::string>> FixtureRows(std::string_view name, char separator,
-                                                         std::size_t columns) {
+inline std::vector<std::vector<std::string>> FixtureRows(std::string_view name, char separator, std::size_t columns) {
     std::istringstream in(Fixture(name));
     std::vector<std::vector<std::string>> rows;
     std::string line;
-    std::getline(in, line);   // heading
+    std::getline(in, line); // heading
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty()) continue;

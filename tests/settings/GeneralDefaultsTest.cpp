@@ -20,16 +20,14 @@ namespace {
 float ParseSingle(const std::string& text) {
     float value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size())
-        throw std::runtime_error("not a number: " + text);
+    if (ec != std::errc{} || end != text.data() + text.size()) throw std::runtime_error("not a number: " + text);
     return value;
 }
 
 long long ParseInteger(const std::string& text) {
     long long value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size())
-        throw std::runtime_error("not an integer: " + text);
+    if (ec != std::errc{} || end != text.data() + text.size()) throw std::runtime_error("not an integer: " + text);
     return value;
 }
 
@@ -212,7 +210,7 @@ TEST(DefaultHeader, TimeStampIsTheCurrentLocalTime) {
     const double after = CurrentOleAutomationDate();
     EXPECT_GE(r.TimeStamp.get(), before);
     EXPECT_LE(r.TimeStamp.get(), after);
-    EXPECT_GT(r.TimeStamp.get(), 43831.0);   // after 1 January 2020
+    EXPECT_GT(r.TimeStamp.get(), 43831.0); // after 1 January 2020
 }
 
 TEST(DefaultHeader, DefaultRecordIsReproducible) {

@@ -62,8 +62,7 @@ TEST(NameTables, EveryEntryMatchesTheTranscribedTables) {
         ++seen[table];
     }
     // The fixture names every entry of every table, so no entry goes unchecked.
-    for (const TableCase& c : Tables)
-        EXPECT_EQ(seen[c.name], c.last - c.first + 1) << c.name;
+    for (const TableCase& c : Tables) EXPECT_EQ(seen[c.name], c.last - c.first + 1) << c.name;
 }
 
 TEST(NameTables, FirstAndLastEntries) {
@@ -72,28 +71,46 @@ TEST(NameTables, FirstAndLastEntries) {
         long long code;
         std::string_view text;
     } cases[] = {
-        {SideNameTable, 0, "Allies"}, {SideNameTable, 2, "Both"},
-        {YesNoTable, 0, "No"}, {YesNoTable, 1, "Yes"},
-        {DifficultyNameTable, 1, "Easy"}, {DifficultyNameTable, 3, "Difficult"},
-        {ArmourNameTable, 0, "None"}, {ArmourNameTable, 4, "Concrete"},
-        {CrateUnitTable, 0, "Random"}, {CrateUnitTable, 13, "Mine Layer"},
-        {PowerupNameTable, 1, "Armour"}, {PowerupNameTable, 17, "Time Quake"},
-        {PowerupImageTable, 0, "NONE"}, {PowerupImageTable, 13, "ARMOR"},
-        {StructureNameTable, 0, "None"}, {StructureNameTable, 50, "Larvae"},
-        {VehicleNameTable, 1, "V2 Rocket Launcher"}, {VehicleNameTable, 29, "Scout Ant"},
-        {InfantryNameTable, 1, "Attack Dog"}, {InfantryNameTable, 24, "Civilian - Scientist"},
-        {LandTypeNameTable, 1, "Clear"}, {LandTypeNameTable, 9, "River"},
-        {WeaponNameTable, 0, "None"}, {WeaponNameTable, 36, "Mandible"},
-        {SoundDescriptionTable, 0, "None"}, {SoundDescriptionTable, 126, "Ant biting sound"},
-        {WeaponAnimTable, 0, "None"}, {WeaponAnimTable, 3, "SAMFIRE"},
+        {SideNameTable, 0, "Allies"},
+        {SideNameTable, 2, "Both"},
+        {YesNoTable, 0, "No"},
+        {YesNoTable, 1, "Yes"},
+        {DifficultyNameTable, 1, "Easy"},
+        {DifficultyNameTable, 3, "Difficult"},
+        {ArmourNameTable, 0, "None"},
+        {ArmourNameTable, 4, "Concrete"},
+        {CrateUnitTable, 0, "Random"},
+        {CrateUnitTable, 13, "Mine Layer"},
+        {PowerupNameTable, 1, "Armour"},
+        {PowerupNameTable, 17, "Time Quake"},
+        {PowerupImageTable, 0, "NONE"},
+        {PowerupImageTable, 13, "ARMOR"},
+        {StructureNameTable, 0, "None"},
+        {StructureNameTable, 50, "Larvae"},
+        {VehicleNameTable, 1, "V2 Rocket Launcher"},
+        {VehicleNameTable, 29, "Scout Ant"},
+        {InfantryNameTable, 1, "Attack Dog"},
+        {InfantryNameTable, 24, "Civilian - Scientist"},
+        {LandTypeNameTable, 1, "Clear"},
+        {LandTypeNameTable, 9, "River"},
+        {WeaponNameTable, 0, "None"},
+        {WeaponNameTable, 36, "Mandible"},
+        {SoundDescriptionTable, 0, "None"},
+        {SoundDescriptionTable, 126, "Ant biting sound"},
+        {WeaponAnimTable, 0, "None"},
+        {WeaponAnimTable, 3, "SAMFIRE"},
         {WarheadDescriptionTable, 1, "General multiple arms small fire"},
         {WarheadDescriptionTable, 8, "Nuclear Warhead"},
-        {InfantryDeathAnimTable, 0, "Instant Death"}, {InfantryDeathAnimTable, 5, "Electro"},
-        {ExplosionAnimTable, 0, "None"}, {ExplosionAnimTable, 6, "Nuke"},
+        {InfantryDeathAnimTable, 0, "Instant Death"},
+        {InfantryDeathAnimTable, 5, "Electro"},
+        {ExplosionAnimTable, 0, "None"},
+        {ExplosionAnimTable, 6, "Nuke"},
         {ProjectileDescriptionTable, 1, "Invisible Flight to target"},
         {ProjectileDescriptionTable, 18, "Fireball"},
-        {ProjectileImageTable, 0, "None"}, {ProjectileImageTable, 11, "FB1"},
-        {CountryNameTable, 1, "England"}, {CountryNameTable, 8, "Spain"},
+        {ProjectileImageTable, 0, "None"},
+        {ProjectileImageTable, 11, "FB1"},
+        {CountryNameTable, 1, "England"},
+        {CountryNameTable, 8, "Spain"},
     };
     for (const auto& c : cases) EXPECT_EQ(TableText(c.table, c.code), c.text) << c.text;
 }
@@ -119,8 +136,8 @@ TEST(NameTables, TextsKeepTheirExactSpelling) {
 }
 
 TEST(NameTables, CodesOutsideATableGiveNoEntry) {
-    const long long outside[] = {-1, 127, 1000, INT_MIN, INT_MAX, LLONG_MIN, LLONG_MAX,
-                                 static_cast<long long>(INT_MAX) + 1};
+    const long long outside[] = {-1,      127,       1000,      INT_MIN,
+                                 INT_MAX, LLONG_MIN, LLONG_MAX, static_cast<long long>(INT_MAX) + 1};
     for (long long code : outside) {
         EXPECT_EQ(TableEntry(SoundDescriptionTable, code), nullptr) << code;
         EXPECT_EQ(TableText(SoundDescriptionTable, code), "") << code;

@@ -33,8 +33,8 @@ void ExpectReferenceValues(unsigned char fill) {
         const int element = std::stoi(row[1]);
         const std::string& field = row[3];
         const std::string& value = row[4];
-        SCOPED_TRACE("fill " + std::to_string(fill) + ": " + block + " " + row[1] + " (" + row[2] +
-                     ") " + field + " = " + value);
+        SCOPED_TRACE("fill " + std::to_string(fill) + ": " + block + " " + row[1] + " (" + row[2] + ") " + field +
+                     " = " + value);
         ++checked;
         if (block.ends_with("Names")) {
             EXPECT_EQ(GetText(r, block, element, "Name"), value);
@@ -44,7 +44,7 @@ void ExpectReferenceValues(unsigned char fill) {
             EXPECT_EQ(GetField(r, block, element, "TechLevel"), std::stod(value));
             continue;
         }
-        std::vector<std::string> parts;   // one field, or the items of a raw byte field
+        std::vector<std::string> parts; // one field, or the items of a raw byte field
         if (const int n = RawByteCount(block, field)) {
             for (int i = 0; i < n; ++i) parts.push_back(field + "[" + std::to_string(i) + "]");
         } else {
@@ -67,13 +67,9 @@ void ExpectReferenceValues(unsigned char fill) {
     EXPECT_EQ(notWritten, 50 + 2 + 2 + 29 + 27 + 5 + 23 + 24);
 }
 
-TEST(ObjectDefaults, EveryFieldMatchesTheReferenceOverAZeroFilledRecord) {
-    ExpectReferenceValues(0x00);
-}
+TEST(ObjectDefaults, EveryFieldMatchesTheReferenceOverAZeroFilledRecord) { ExpectReferenceValues(0x00); }
 
-TEST(ObjectDefaults, EveryFieldMatchesTheReferenceOverAFilledRecord) {
-    ExpectReferenceValues(0xA5);
-}
+TEST(ObjectDefaults, EveryFieldMatchesTheReferenceOverAFilledRecord) { ExpectReferenceValues(0xA5); }
 
 // Counting the bytes that differ between defaults built over two different
 // fills proves that nothing beyond the listed fields is left unwritten.
@@ -123,12 +119,12 @@ TEST(ObjectDefaults, FakeBuildingsLookLikeTheBuildingTheyImitate) {
 
 TEST(ObjectDefaults, StructureExtrasAndTheTeslaCoilAmmo) {
     const SettingsRecord r = DefaultRecord();
-    EXPECT_EQ(r.Structures[9].Ammo.get(), 3);            // Tesla Coil
-    EXPECT_EQ(r.Structures[10].ExtraA.get(), 12);        // Turret
-    EXPECT_EQ(r.Structures[11].ExtraA.get(), 15);        // AA Gun
-    EXPECT_EQ(r.Structures[19].ExtraA.get(), 30);        // SAM Launcher
-    EXPECT_EQ(r.Structures[22].Power.get(), 100);        // Power Plant
-    EXPECT_EQ(r.Structures[0].Power.get(), -200);        // Iron Curtain
+    EXPECT_EQ(r.Structures[9].Ammo.get(), 3);     // Tesla Coil
+    EXPECT_EQ(r.Structures[10].ExtraA.get(), 12); // Turret
+    EXPECT_EQ(r.Structures[11].ExtraA.get(), 15); // AA Gun
+    EXPECT_EQ(r.Structures[19].ExtraA.get(), 30); // SAM Launcher
+    EXPECT_EQ(r.Structures[22].Power.get(), 100); // Power Plant
+    EXPECT_EQ(r.Structures[0].Power.get(), -200); // Iron Curtain
 }
 
 TEST(ObjectDefaults, VehiclesNeverGetAnImage) {
@@ -167,8 +163,7 @@ TEST(ObjectDefaults, OnlyTheWarriorAndScoutAntsWriteExtraD) {
 TEST(ObjectDefaults, InfantryImages) {
     const struct {
         int type, image;
-    } cases[] = {{1, 1}, {5, 5}, {14, 14}, {15, 15}, {16, 15}, {17, 16}, {18, 16},
-                 {19, 16}, {20, 15}, {24, 15}};
+    } cases[] = {{1, 1}, {5, 5}, {14, 14}, {15, 15}, {16, 15}, {17, 16}, {18, 16}, {19, 16}, {20, 15}, {24, 15}};
     for (const auto& c : cases) {
         InfantryRecord i{};
         SetInfantryDefaults(i, c.type);
@@ -242,7 +237,7 @@ TEST(MakeDefaults, FieldsNoRoutineNamesFollowTheCurrentSettings) {
     SetField(current, "Structures", 12, "ExtraB", -3);
     SetField(current, "Infantry", 4, "ExtraA", 99);
     SetField(current, "Infantry", 4, "ExtraB[2]", 0x11);
-    SetField(current, "Structures", 12, "Strength", 1);          // a written field
+    SetField(current, "Structures", 12, "Strength", 1); // a written field
     SetText(current, "Header", 0, "FileDescription", "A rule set");
 
     SettingsRecord defaults;

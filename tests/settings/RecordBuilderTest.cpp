@@ -15,7 +15,7 @@ TEST(RecordBuilder, StoresAtTheFieldsWidthAndType) {
     SettingsRecord r{};
     SetField(r, "SpecialWeapons", 0, "ChronoshiftTechLevel", -1);
     EXPECT_EQ(RecordBytes(r)[0x0513 + 5], 0xFF);
-    EXPECT_EQ(RecordBytes(r)[0x0513 + 6], 0x00);   // the next field is untouched
+    EXPECT_EQ(RecordBytes(r)[0x0513 + 6], 0x00); // the next field is untouched
 
     SetField(r, "CrateSettings", 0, "SoloCrateMoney", -1);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(RecordBytes(r)[0x04FE + 0x0E + i], 0xFF);
@@ -68,7 +68,7 @@ TEST(RecordBuilder, ReadsBackWhatItStores) {
         SetField(r, c.block, c.element, c.field, c.value);
         EXPECT_EQ(GetField(r, c.block, c.element, c.field), c.value) << c.block << " " << c.field;
     }
-    EXPECT_EQ(GetField(r, "Warheads", 1, "Versus[1]"), 7);   // the alias names the same byte
+    EXPECT_EQ(GetField(r, "Warheads", 1, "Versus[1]"), 7); // the alias names the same byte
 }
 
 TEST(RecordBuilder, WritesOnlyTheNamedField) {
@@ -95,20 +95,20 @@ TEST(RecordBuilder, UnknownNamesAndBadValuesThrow) {
     } cases[] = {
         {"Nope", 0, "CrateMinimum", 1},
         {"CrateSettings", 0, "Nope", 1},
-        {"CrateSettings", 1, "CrateMinimum", 1},      // a plain block has element 0 only
-        {"Structures", 0, "Strength", 1},             // arrays count from 1
+        {"CrateSettings", 1, "CrateMinimum", 1}, // a plain block has element 0 only
+        {"Structures", 0, "Strength", 1},        // arrays count from 1
         {"Structures", 51, "Strength", 1},
         {"Difficulty", 4, "Cost", 1},
-        {"Warheads", 1, "Versus", 1},                 // an array field needs its index
+        {"Warheads", 1, "Versus", 1}, // an array field needs its index
         {"Warheads", 1, "Versus[5]", 1},
         {"Warheads", 1, "Versus[x]", 1},
         {"Warheads", 1, "Versus[1", 1},
         {"Structures", 1, "Strength[0]", 1},
-        {"CrateSettings", 0, "CrateMinimum", 65536},  // too wide for the field
+        {"CrateSettings", 0, "CrateMinimum", 65536}, // too wide for the field
         {"CrateSettings", 0, "CrateMinimum", -32769},
         {"CrateSettings", 0, "UnitCrateType", 256},
-        {"CrateSettings", 0, "UnitCrateType", 1.5},   // not a whole number
-        {"Header", 0, "FileDescription", 1},          // a text, not a number
+        {"CrateSettings", 0, "UnitCrateType", 1.5}, // not a whole number
+        {"Header", 0, "FileDescription", 1},        // a text, not a number
     };
     for (const auto& c : cases) {
         EXPECT_THROW(SetField(r, c.block, c.element, c.field, c.value), std::invalid_argument)
@@ -125,7 +125,7 @@ TEST(RecordBuilder, TextsWriteTheLengthAndCharactersOnly) {
     SettingsRecord r = DefaultRecord();
     SetText(r, "StructureNames", 9, "Name", "Pill");
     EXPECT_EQ(r.StructureNames[8].view(), "Pill");
-    EXPECT_EQ(r.StructureNames[8].chars[4], 'f');   // tail of "Camoflaged Pill Box" kept
+    EXPECT_EQ(r.StructureNames[8].chars[4], 'f'); // tail of "Camoflaged Pill Box" kept
 
     SetText(r, "Header", 0, "FileDescription", "My rules");
     SetText(r, "Header", 0, "OriginName", "");
@@ -139,7 +139,7 @@ TEST(RecordBuilder, TextsWriteTheLengthAndCharactersOnly) {
     EXPECT_EQ(r.CratePowerups[7].Description.view(), "!Cash");
     EXPECT_EQ(GetText(r, "CratePowerups", 8, "Description"), "!Cash");
 
-    RecordBytes(r)[0x22E2] = 250;   // a damaged length byte reads as the capacity
+    RecordBytes(r)[0x22E2] = 250; // a damaged length byte reads as the capacity
     EXPECT_EQ(GetText(r, "StructureNames", 1, "Name").size(), 30u);
 }
 
@@ -167,8 +167,7 @@ TEST(RecordBuilder, RecordingMessagesKeepsKindTextAndTopic) {
     messages.information("three", 41);
     messages.warning("four", 45);
     const std::vector<RecordingMessages::Message> expected = {
-        {"plain", "one", 0}, {"information", "two", 0}, {"information", "three", 41},
-        {"warning", "four", 45}};
+        {"plain", "one", 0}, {"information", "two", 0}, {"information", "three", 41}, {"warning", "four", 45}};
     EXPECT_EQ(sink.messages, expected);
 }
 

@@ -25,31 +25,70 @@ enum class Kind { U8, I8, U16, I16, I32, U32, F32, F64 };
 
 std::size_t Width(Kind kind) {
     switch (kind) {
-    case Kind::U8: case Kind::I8: return 1;
-    case Kind::U16: case Kind::I16: return 2;
-    case Kind::I32: case Kind::U32: case Kind::F32: return 4;
-    case Kind::F64: return 8;
+    case Kind::U8:
+    case Kind::I8:
+        return 1;
+    case Kind::U16:
+    case Kind::I16:
+        return 2;
+    case Kind::I32:
+    case Kind::U32:
+    case Kind::F32:
+        return 4;
+    case Kind::F64:
+        return 8;
     }
     return 0;
 }
 
-template <typename T> constexpr Kind KindOf();
-template <> constexpr Kind KindOf<U8>() { return Kind::U8; }
-template <> constexpr Kind KindOf<Bool8>() { return Kind::U8; }
-template <> constexpr Kind KindOf<unsigned char>() { return Kind::U8; }
-template <> constexpr Kind KindOf<I8>() { return Kind::I8; }
-template <> constexpr Kind KindOf<U16>() { return Kind::U16; }
-template <> constexpr Kind KindOf<I16>() { return Kind::I16; }
-template <> constexpr Kind KindOf<I32>() { return Kind::I32; }
-template <> constexpr Kind KindOf<U32>() { return Kind::U32; }
-template <> constexpr Kind KindOf<Single>() { return Kind::F32; }
-template <> constexpr Kind KindOf<Double>() { return Kind::F64; }
+template <typename T>
+constexpr Kind KindOf();
+template <>
+constexpr Kind KindOf<U8>() {
+    return Kind::U8;
+}
+template <>
+constexpr Kind KindOf<Bool8>() {
+    return Kind::U8;
+}
+template <>
+constexpr Kind KindOf<unsigned char>() {
+    return Kind::U8;
+}
+template <>
+constexpr Kind KindOf<I8>() {
+    return Kind::I8;
+}
+template <>
+constexpr Kind KindOf<U16>() {
+    return Kind::U16;
+}
+template <>
+constexpr Kind KindOf<I16>() {
+    return Kind::I16;
+}
+template <>
+constexpr Kind KindOf<I32>() {
+    return Kind::I32;
+}
+template <>
+constexpr Kind KindOf<U32>() {
+    return Kind::U32;
+}
+template <>
+constexpr Kind KindOf<Single>() {
+    return Kind::F32;
+}
+template <>
+constexpr Kind KindOf<Double>() {
+    return Kind::F64;
+}
 
 struct FieldInfo {
     std::string_view name;
     std::size_t offset;
     Kind kind;
-    std::size_t count;   // items of an array field such as Versus, else 1
+    std::size_t count; // items of an array field such as Versus, else 1
 };
 
 template <typename M>
@@ -57,11 +96,13 @@ constexpr std::size_t ItemCount() {
     return std::is_array_v<M> ? std::extent_v<M> : 1;
 }
 
-#define F(Record, member)                                                       \
-    FieldInfo{#member, offsetof(Record, member),                                \
-              KindOf<std::remove_all_extents_t<decltype(Record::member)>>(),     \
-              ItemCount<decltype(Record::member)>()}
+#define F(Record, member)                                                                                              \
+    FieldInfo {                                                                                                        \
+#member, offsetof(Record, member), KindOf < std::remove_all_extents_t < decltype(Record::member)>>(),          \
+            ItemCount < decltype(Record::member)>()                                                                    \
+    }
 
+// clang-format off
 constexpr FieldInfo AISettingsFields[] = {
     F(AISettingsRecord, AttackInterval), F(AISettingsRecord, AttackDelay),
     F(AISettingsRecord, PatrolScan), F(AISettingsRecord, PathDelay),
@@ -255,6 +296,7 @@ constexpr FieldInfo HeaderFields[] = {
     F(SettingsRecord, HeaderValue1), F(SettingsRecord, HeaderValue2),
 };
 constexpr FieldInfo TechLevelFields[] = {{"TechLevel", 0, Kind::I8, 1}};
+// clang-format on
 
 #undef F
 
@@ -262,17 +304,19 @@ struct BlockInfo {
     std::string_view name;
     std::size_t offset;
     std::size_t elementSize;
-    int count;                       // 0 for a plain block
+    int count; // 0 for a plain block
     std::span<const FieldInfo> fields;
 };
 
-#define PLAIN(member, fields) \
-    BlockInfo{#member, offsetof(SettingsRecord, member), sizeof(SettingsRecord::member), 0, fields}
-#define ARRAY(member, fields)                                                   \
-    BlockInfo{#member, offsetof(SettingsRecord, member),                        \
-              sizeof(SettingsRecord::member[0]),                                \
-              static_cast<int>(std::extent_v<decltype(SettingsRecord::member)>), fields}
+#define PLAIN(member, fields)                                                                                          \
+    BlockInfo { #member, offsetof(SettingsRecord, member), sizeof(SettingsRecord::member), 0, fields }
+#define ARRAY(member, fields)                                                                                          \
+    BlockInfo {                                                                                                        \
+#member, offsetof(SettingsRecord, member), sizeof(SettingsRecord::member[0]),                                  \
+            static_cast < int>(std::extent_v <decltype(SettingsRecord::member)>), fields                               \
+    }
 
+// clang-format off
 const BlockInfo Blocks[] = {
     {"Header", 0, sizeof(SettingsRecord), 0, HeaderFields},
     ARRAY(CratePowerups, PowerupFields),
@@ -302,14 +346,14 @@ const BlockInfo Blocks[] = {
     ARRAY(StructureTechLevels, TechLevelFields),
     ARRAY(VehicleTechLevels, TechLevelFields),
 };
+// clang-format on
 
 #undef PLAIN
 #undef ARRAY
 
-[[noreturn]] void Fail(std::string_view what, std::string_view block, int element,
-                       std::string_view field) {
-    throw std::invalid_argument(std::string(what) + ": " + std::string(block) + " " +
-                                std::to_string(element) + " " + std::string(field));
+[[noreturn]] void Fail(std::string_view what, std::string_view block, int element, std::string_view field) {
+    throw std::invalid_argument(std::string(what) + ": " + std::string(block) + " " + std::to_string(element) + " " +
+                                std::string(field));
 }
 
 const BlockInfo& FindBlock(std::string_view block, int element, std::string_view field) {
@@ -324,16 +368,18 @@ const BlockInfo& FindBlock(std::string_view block, int element, std::string_view
 
 // "Versus[2]" names item 2 of Versus; the armour names are aliases.
 std::size_t FieldOffset(const BlockInfo& b, int element, std::string_view field, Kind& kind) {
-    constexpr std::string_view armour[] = {"VersusNone", "VersusWood", "VersusLight",
-                                           "VersusHeavy", "VersusConcrete"};
+    constexpr std::string_view armour[] = {"VersusNone", "VersusWood", "VersusLight", "VersusHeavy", "VersusConcrete"};
     std::string_view name = field;
     std::size_t index = 0;
     bool indexed = false;
     for (std::size_t i = 0; i < std::size(armour); ++i)
-        if (field == armour[i]) { name = "Versus"; index = i; indexed = true; }
+        if (field == armour[i]) {
+            name = "Versus";
+            index = i;
+            indexed = true;
+        }
     if (const auto open = field.find('['); !indexed && open != std::string_view::npos) {
-        if (field.back() != ']' || open + 2 > field.size() - 1)
-            Fail("malformed field", b.name, element, field);
+        if (field.back() != ']' || open + 2 > field.size() - 1) Fail("malformed field", b.name, element, field);
         index = 0;
         for (char c : field.substr(open + 1, field.size() - open - 2)) {
             if (c < '0' || c > '9') Fail("malformed field", b.name, element, field);
@@ -369,9 +415,9 @@ std::uint64_t LoadLE(const unsigned char* p, std::size_t width) {
 struct TextInfo {
     std::string_view block;
     std::string_view field;
-    std::size_t offset;       // of element 1
+    std::size_t offset; // of element 1
     std::size_t elementSize;
-    int count;                // 0 for a header text
+    int count; // 0 for a header text
     std::size_t capacity;
 };
 
@@ -409,8 +455,7 @@ SettingsRecord DefaultRecord() {
     return r;
 }
 
-void SetField(SettingsRecord& r, std::string_view block, int element, std::string_view field,
-              double value) {
+void SetField(SettingsRecord& r, std::string_view block, int element, std::string_view field, double value) {
     const BlockInfo& b = FindBlock(block, element, field);
     Kind kind{};
     unsigned char* p = RecordBytes(r) + FieldOffset(b, element, field, kind);
@@ -434,27 +479,33 @@ void SetField(SettingsRecord& r, std::string_view block, int element, std::strin
     }
 }
 
-double GetField(const SettingsRecord& r, std::string_view block, int element,
-                std::string_view field) {
+double GetField(const SettingsRecord& r, std::string_view block, int element, std::string_view field) {
     const BlockInfo& b = FindBlock(block, element, field);
     Kind kind{};
     const unsigned char* p = RecordBytes(r) + FieldOffset(b, element, field, kind);
     const std::uint64_t bits = LoadLE(p, Width(kind));
     switch (kind) {
-    case Kind::U8: return static_cast<double>(static_cast<std::uint8_t>(bits));
-    case Kind::I8: return static_cast<double>(static_cast<std::int8_t>(bits));
-    case Kind::U16: return static_cast<double>(static_cast<std::uint16_t>(bits));
-    case Kind::I16: return static_cast<double>(static_cast<std::int16_t>(bits));
-    case Kind::I32: return static_cast<double>(static_cast<std::int32_t>(bits));
-    case Kind::U32: return static_cast<double>(static_cast<std::uint32_t>(bits));
-    case Kind::F32: return static_cast<double>(std::bit_cast<float>(static_cast<std::uint32_t>(bits)));
-    case Kind::F64: return std::bit_cast<double>(bits);
+    case Kind::U8:
+        return static_cast<double>(static_cast<std::uint8_t>(bits));
+    case Kind::I8:
+        return static_cast<double>(static_cast<std::int8_t>(bits));
+    case Kind::U16:
+        return static_cast<double>(static_cast<std::uint16_t>(bits));
+    case Kind::I16:
+        return static_cast<double>(static_cast<std::int16_t>(bits));
+    case Kind::I32:
+        return static_cast<double>(static_cast<std::int32_t>(bits));
+    case Kind::U32:
+        return static_cast<double>(static_cast<std::uint32_t>(bits));
+    case Kind::F32:
+        return static_cast<double>(std::bit_cast<float>(static_cast<std::uint32_t>(bits)));
+    case Kind::F64:
+        return std::bit_cast<double>(bits);
     }
     return 0;
 }
 
-void SetText(SettingsRecord& r, std::string_view block, int element, std::string_view field,
-             std::string_view text) {
+void SetText(SettingsRecord& r, std::string_view block, int element, std::string_view field, std::string_view text) {
     const TextInfo& t = FindText(block, element, field);
     if (text.size() > t.capacity) Fail("text longer than the field", block, element, field);
     unsigned char* p = RecordBytes(r) + TextOffset(t, element);
@@ -462,8 +513,7 @@ void SetText(SettingsRecord& r, std::string_view block, int element, std::string
     if (!text.empty()) std::memcpy(p + 1, text.data(), text.size());
 }
 
-std::string GetText(const SettingsRecord& r, std::string_view block, int element,
-                    std::string_view field) {
+std::string GetText(const SettingsRecord& r, std::string_view block, int element, std::string_view field) {
     const TextInfo& t = FindText(block, element, field);
     const unsigned char* p = RecordBytes(r) + TextOffset(t, element);
     const std::size_t length = p[0] < t.capacity ? p[0] : t.capacity;
@@ -484,8 +534,7 @@ std::vector<unsigned char> Bytes(const SettingsRecord& r) {
 void WriteFile(const std::string& path, const std::vector<unsigned char>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) throw std::runtime_error("cannot create " + path);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!out) throw std::runtime_error("cannot write " + path);
 }
 
@@ -495,17 +544,11 @@ std::string ReadFileBytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::string FixturePath(std::string_view name) {
-    return std::string(KESTRUNE_FIXTURE_DIR) + "/" + std::string(name);
-}
+std::string FixturePath(std::string_view name) { return std::string(KESTRUNE_FIXTURE_DIR) + "/" + std::string(name); }
 
-std::string Fixture(std::string_view name) {
-    return ReadFileBytes(FixturePath(name));
-}
+std::string Fixture(std::string_view name) { return ReadFileBytes(FixturePath(name)); }
 
-void RecordingMessages::plain(std::string_view text) {
-    messages.push_back({"plain", std::string(text), 0});
-}
+void RecordingMessages::plain(std::string_view text) { messages.push_back({"plain", std::string(text), 0}); }
 void RecordingMessages::information(std::string_view text, int helpTopic) {
     messages.push_back({"information", std::string(text), helpTopic});
 }

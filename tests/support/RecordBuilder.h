@@ -38,12 +38,10 @@ SettingsRecord DefaultRecord();
 // The value is converted to the field's own type and width (so -1 in a U8
 // field stores 0xFF, and a Single field stores the nearest single).
 // Unknown block, field or element throws std::invalid_argument.
-void SetField(SettingsRecord& r, std::string_view block, int element,
-              std::string_view field, double value);
+void SetField(SettingsRecord& r, std::string_view block, int element, std::string_view field, double value);
 
 // Reads a numeric field named as for SetField, converted to double.
-double GetField(const SettingsRecord& r, std::string_view block, int element,
-                std::string_view field);
+double GetField(const SettingsRecord& r, std::string_view block, int element, std::string_view field);
 
 // The record byte offset of a field named as for SetField.
 std::size_t FieldByteOffset(std::string_view block, int element, std::string_view field);
@@ -54,12 +52,10 @@ std::size_t FieldByteOffset(std::string_view block, int element, std::string_vie
 //   "CratePowerups" n "Description".
 // Unknown names, or text longer than the field holds, throw
 // std::invalid_argument.
-void SetText(SettingsRecord& r, std::string_view block, int element,
-             std::string_view field, std::string_view text);
+void SetText(SettingsRecord& r, std::string_view block, int element, std::string_view field, std::string_view text);
 // Reads a counted string named as for SetText (its length byte clamped to
 // the field's capacity).
-std::string GetText(const SettingsRecord& r, std::string_view block, int element,
-                    std::string_view field);
+std::string GetText(const SettingsRecord& r, std::string_view block, int element, std::string_view field);
 
 // The record's 11714 bytes.
 std::vector<unsigned char> Bytes(const SettingsRecord& r);
@@ -76,7 +72,7 @@ std::string FixturePath(std::string_view name);
 class RecordingMessages : public kestrune::MessageSink {
 public:
     struct Message {
-        std::string kind;   // "plain", "information" or "warning"
+        std::string kind; // "plain", "information" or "warning"
         std::string text;
         int helpTopic = 0;
         bool operator==(const Message&) const = default;

@@ -54,9 +54,7 @@ private slots:
 
         // Points of the 64 x 64 view box, scaled: outside the ring, on it,
         // the paper inside it, the first (blue) and last (dark) bars.
-        auto at = [&](double x, double y) {
-            return image.pixel(int(x * size / 64), int(y * size / 64));
-        };
+        auto at = [&](double x, double y) { return image.pixel(int(x * size / 64), int(y * size / 64)); };
         QCOMPARE(qAlpha(at(1, 1)), 0);
         QCOMPARE(at(32, 3), qRgba(0x8b, 0x1a, 0x1a, 255));
         QCOMPARE(at(32, 10), qRgba(0xf4, 0xf1, 0xe8, 255));
@@ -100,14 +98,16 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("path") << QByteArray(R"(<svg viewBox="0 0 8 8"><path d="M0 0h8"/></svg>)")
                               << QStringLiteral("element <path>");
-        QTest::newRow("opacity") << QByteArray(R"(<svg viewBox="0 0 8 8"><rect x="0" y="0" width="8" height="8" opacity="0.5"/></svg>)")
-                                 << QStringLiteral("attribute opacity");
-        QTest::newRow("named colour") << QByteArray(R"(<svg viewBox="0 0 8 8"><circle cx="4" cy="4" r="3" fill="red"/></svg>)")
+        QTest::newRow("opacity")
+            << QByteArray(R"(<svg viewBox="0 0 8 8"><rect x="0" y="0" width="8" height="8" opacity="0.5"/></svg>)")
+            << QStringLiteral("attribute opacity");
+        QTest::newRow("named colour") << QByteArray(
+                                             R"(<svg viewBox="0 0 8 8"><circle cx="4" cy="4" r="3" fill="red"/></svg>)")
                                       << QStringLiteral("#rrggbb");
-        QTest::newRow("no view box") << QByteArray(R"(<svg width="8" height="8"><rect x="0" y="0" width="8" height="8"/></svg>)")
-                                     << QStringLiteral("viewBox");
-        QTest::newRow("moved view box") << QByteArray(R"(<svg viewBox="1 0 8 8"></svg>)")
-                                        << QStringLiteral("viewBox");
+        QTest::newRow("no view box")
+            << QByteArray(R"(<svg width="8" height="8"><rect x="0" y="0" width="8" height="8"/></svg>)")
+            << QStringLiteral("viewBox");
+        QTest::newRow("moved view box") << QByteArray(R"(<svg viewBox="1 0 8 8"></svg>)") << QStringLiteral("viewBox");
     }
 
     void unknownSvgIsRefused() {
@@ -131,7 +131,8 @@ private slots:
         QTest::newRow("zero") << QStringList{QStringLiteral("out.png"), QStringLiteral("0")};
         QTest::newRow("too big") << QStringList{QStringLiteral("out.png"), QStringLiteral("257")};
         QTest::newRow("fraction") << QStringList{QStringLiteral("out.png"), QStringLiteral("1.5")};
-        QTest::newRow("two sizes for a png") << QStringList{QStringLiteral("out.png"), QStringLiteral("16"), QStringLiteral("32")};
+        QTest::newRow("two sizes for a png")
+            << QStringList{QStringLiteral("out.png"), QStringLiteral("16"), QStringLiteral("32")};
         QTest::newRow("other type") << QStringList{QStringLiteral("out.bmp"), QStringLiteral("16")};
     }
 

@@ -21,12 +21,12 @@ namespace kestrune::uitest {
 
 // Everything a dialog hook saw, in order.
 struct DialogLog {
-    std::vector<QString> events;                 // "message:<text>", "about", "open", "colour", "help:<n>"
+    std::vector<QString> events; // "message:<text>", "about", "open", "colour", "help:<n>"
     std::vector<MessageBoxRequest> messages;
     int aboutCount = 0;
-    QString openAnswer;                          // what the open dialog returns ("" = cancel)
-    std::optional<ColourValue> colourAnswer;     // what the colour dialog returns
-    std::vector<ColourValue> colourPresets;      // the colour each dialog opened with
+    QString openAnswer;                      // what the open dialog returns ("" = cancel)
+    std::optional<ColourValue> colourAnswer; // what the colour dialog returns
+    std::vector<ColourValue> colourPresets;  // the colour each dialog opened with
     std::vector<int> helpTopics;
 };
 
@@ -102,8 +102,7 @@ public:
     static std::optional<QString> get(const QString& name) {
         QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quenbury"), QStringLiteral("Vantor"));
         s.beginGroup(QStringLiteral("Kestrune Options"));
-        if (!s.contains(name))
-            return std::nullopt;
+        if (!s.contains(name)) return std::nullopt;
         return s.value(name).toString();
     }
 };
@@ -119,8 +118,7 @@ struct FieldChange {
 inline QString WriteSettingsFile(const QTemporaryDir& dir, const QString& name,
                                  std::initializer_list<FieldChange> changes = {}) {
     SettingsRecord record = testing::DefaultRecord();
-    for (const FieldChange& c : changes)
-        testing::SetField(record, c.block, c.element, c.field, c.value);
+    for (const FieldChange& c : changes) testing::SetField(record, c.block, c.element, c.field, c.value);
     const QString path = dir.filePath(name);
     testing::WriteFile(QFile::encodeName(path).toStdString(), testing::Bytes(record));
     return path;
@@ -131,8 +129,7 @@ inline QStringList GridRows(const ChangeGrid& grid) {
     QStringList rows;
     for (int r = 1; r < grid.rowCount(); ++r) {
         QStringList cells;
-        for (int c = 0; c < GridColumnCount; ++c)
-            cells << QString::fromLatin1(grid.cell(c, r).c_str());
+        for (int c = 0; c < GridColumnCount; ++c) cells << QString::fromLatin1(grid.cell(c, r).c_str());
         rows << cells.join(QLatin1Char('|'));
     }
     return rows;

@@ -1,9 +1,9 @@
 // The About window: its contents and geometry, the clip or the title text in
 // the animation area, the shrinking-circle close, its keys, and the version
 // text with its fallbacks.
+#include "AboutDialog.h"
 #include "AppVersion.h"
 #include "AviClip.h"
-#include "AboutDialog.h"
 #include "ClipPlayer.h"
 
 #include "../../tools/ClipWriter.h"
@@ -28,19 +28,15 @@ using namespace kestrune;
 namespace {
 
 template <typename T>
-T* Child(QWidget* about, const char* name)
-{
+T* Child(QWidget* about, const char* name) {
     T* child = about->findChild<T*>(QString::fromLatin1(name));
-    if (!child)
-        qFatal("no child %s", name);
+    if (!child) qFatal("no child %s", name);
     return child;
 }
 
-QString WriteClip(const QTemporaryDir& dir, const QString& name, const clipwriter::Bytes& bytes)
-{
+QString WriteClip(const QTemporaryDir& dir, const QString& name, const clipwriter::Bytes& bytes) {
     QFile file(dir.filePath(name));
-    if (!file.open(QIODevice::WriteOnly))
-        qFatal("cannot write %s", qPrintable(file.fileName()));
+    if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(file.fileName()));
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
     return file.fileName();
 }
@@ -49,17 +45,12 @@ QString WriteClip(const QTemporaryDir& dir, const QString& name, const clipwrite
 // change; the widget's own mask, which the tests read, is unaffected.
 QtMessageHandler previousHandler = nullptr;
 
-void DropMaskWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    if (text == QLatin1String("This plugin does not support setting window masks"))
-        return;
+void DropMaskWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text == QLatin1String("This plugin does not support setting window masks")) return;
     previousHandler(type, context, text);
 }
 
-QRegion FullCircle()
-{
-    return QRegion(QRect(1, 1, 344, 343), QRegion::Ellipse);
-}
+QRegion FullCircle() { return QRegion(QRect(1, 1, 344, 343), QRegion::Ellipse); }
 
 } // namespace
 
@@ -91,15 +82,13 @@ private:
     QString clip_;
 };
 
-void TestAbout::initTestCase()
-{
+void TestAbout::initTestCase() {
     previousHandler = qInstallMessageHandler(DropMaskWarnings);
     QVERIFY(dir_.isValid());
     clip_ = WriteClip(dir_, "vt.dat", clipwriter::MakeVantorClip());
 }
 
-void TestAbout::contentsAndGeometry()
-{
+void TestAbout::contentsAndGeometry() {
     AboutDialog about(nullptr, "1.3.0.1", clip_);
     about.setAttribute(Qt::WA_DeleteOnClose, false);
     about.show();
@@ -157,11 +146,12 @@ void TestAbout::contentsAndGeometry()
     auto count = [](const QImage& image, auto test) {
         int n = 0;
         for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                n += test(image.pixelColor(x, y)) ? 1 : 0;
+            for (int x = 0; x < image.width(); ++x) n += test(image.pixelColor(x, y)) ? 1 : 0;
         return n;
     };
-    auto isGreen = [](const QColor& c) { return c.alpha() > 200 && c.green() > c.red() + 60 && c.green() > c.blue() + 60; };
+    auto isGreen = [](const QColor& c) {
+        return c.alpha() > 200 && c.green() > c.red() + 60 && c.green() > c.blue() + 60;
+    };
     auto isGrey = [](const QColor& c) {
         return c.alpha() > 200 && qAbs(c.red() - c.green()) < 8 && qAbs(c.green() - c.blue()) < 8;
     };
@@ -178,8 +168,7 @@ void TestAbout::contentsAndGeometry()
     QCOMPARE(qAlpha(shot.pixel(172, 100)), 255);
 }
 
-void TestAbout::versionLabelIsCutAfterFortyCharacters()
-{
+void TestAbout::versionLabelIsCutAfterFortyCharacters() {
     const QString longVersion = QString("1.3.0.1 built on a machine with a very long name");
     AboutDialog about(nullptr, longVersion, clip_);
     about.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -192,8 +181,7 @@ void TestAbout::versionLabelIsCutAfterFortyCharacters()
     QCOMPARE(Child<QLabel>(&exact, "versionLabel")->text(), "Version : " + QString(30, 'x'));
 }
 
-void TestAbout::clipPlaysFramesTwoToTwentyNine()
-{
+void TestAbout::clipPlaysFramesTwoToTwentyNine() {
     AboutDialog about(nullptr, "1.3.0.1", clip_);
     about.setAttribute(Qt::WA_DeleteOnClose, false);
     auto* player = Child<ClipPlayer>(&about, "clipPlayer");
@@ -203,8 +191,7 @@ void TestAbout::clipPlaysFramesTwoToTwentyNine()
     QSignalSpy shown(player, &ClipPlayer::frameShown);
     QTRY_VERIFY_WITH_TIMEOUT(shown.count() >= 30, 10000);
     QSet<int> frames;
-    for (const QList<QVariant>& signal : shown)
-        frames.insert(signal.at(0).toInt());
+    for (const QList<QVariant>& signal : shown) frames.insert(signal.at(0).toInt());
     QCOMPARE(*std::min_element(frames.begin(), frames.end()), 2);
     QCOMPARE(*std::max_element(frames.begin(), frames.end()), 29);
     QCOMPARE(frames.size(), 28);
@@ -213,8 +200,7 @@ void TestAbout::clipPlaysFramesTwoToTwentyNine()
     QVERIFY(about.children().indexOf(player) > about.children().indexOf(caption));
 }
 
-void TestAbout::missingOrBrokenClipShowsTheTitle_data()
-{
+void TestAbout::missingOrBrokenClipShowsTheTitle_data() {
     QTest::addColumn<QString>("kind");
     QTest::newRow("missing") << "missing";
     QTest::newRow("truncated") << "truncated";
@@ -222,8 +208,7 @@ void TestAbout::missingOrBrokenClipShowsTheTitle_data()
     QTest::newRow("too few frames") << "short";
 }
 
-void TestAbout::missingOrBrokenClipShowsTheTitle()
-{
+void TestAbout::missingOrBrokenClipShowsTheTitle() {
     QFETCH(QString, kind);
     QString path = dir_.filePath("absent.dat");
     clipwriter::Bytes good = clipwriter::MakeVantorClip();
@@ -232,8 +217,7 @@ void TestAbout::missingOrBrokenClipShowsTheTitle()
         path = WriteClip(dir_, "half.dat", good);
     } else if (kind == "random") {
         clipwriter::Bytes noise(4096);
-        for (std::size_t i = 0; i < noise.size(); ++i)
-            noise[i] = static_cast<std::uint8_t>((i * 7919u) >> 3);
+        for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<std::uint8_t>((i * 7919u) >> 3);
         path = WriteClip(dir_, "noise.dat", noise);
     } else if (kind == "short") {
         // A clip of 28 frames cannot play frames 2 to 29.
@@ -242,8 +226,7 @@ void TestAbout::missingOrBrokenClipShowsTheTitle()
         layout.height = 57;
         layout.compression = clipwriter::CompressionRle8;
         layout.palette = {{0, 0, 0}};
-        for (int i = 0; i < 28; ++i)
-            layout.frames.push_back({0, 1});
+        for (int i = 0; i < 28; ++i) layout.frames.push_back({0, 1});
         path = WriteClip(dir_, "short.dat", clipwriter::WriteAvi(layout));
     }
     AboutDialog about(nullptr, "1.3.0.1", path);
@@ -254,8 +237,7 @@ void TestAbout::missingOrBrokenClipShowsTheTitle()
     QVERIFY(!Child<ClipPlayer>(&about, "clipPlayer")->isVisibleTo(&about));
 }
 
-void TestAbout::okRunsThirtyFourStepsThenCloses()
-{
+void TestAbout::okRunsThirtyFourStepsThenCloses() {
     QPointer<AboutDialog> about = new AboutDialog(nullptr, "1.3.0.1", clip_);
     about->show();
     QVERIFY(QTest::qWaitForWindowExposed(about));
@@ -278,8 +260,7 @@ void TestAbout::okRunsThirtyFourStepsThenCloses()
     QCOMPARE(steps.last().at(1).toRect(), QRect(170, 170, 5, 4));
 }
 
-void TestAbout::keysStartTheCloseOnlyOnEnter_data()
-{
+void TestAbout::keysStartTheCloseOnlyOnEnter_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("closes");
     QTest::newRow("Return") << int(Qt::Key_Return) << true;
@@ -290,8 +271,7 @@ void TestAbout::keysStartTheCloseOnlyOnEnter_data()
     QTest::newRow("F4") << int(Qt::Key_F4) << false;
 }
 
-void TestAbout::keysStartTheCloseOnlyOnEnter()
-{
+void TestAbout::keysStartTheCloseOnlyOnEnter() {
     QFETCH(int, key);
     QFETCH(bool, closes);
     QPointer<AboutDialog> about = new AboutDialog(nullptr, "1.3.0.1", clip_);
@@ -306,8 +286,7 @@ void TestAbout::keysStartTheCloseOnlyOnEnter()
     }
     // Pressed on the OK button the key reaches the window too (Space there
     // is the button's own click, so it is left out).
-    if (key != Qt::Key_Space)
-        QTest::keyClick(Child<QPushButton>(about, "okButton"), static_cast<Qt::Key>(key));
+    if (key != Qt::Key_Space) QTest::keyClick(Child<QPushButton>(about, "okButton"), static_cast<Qt::Key>(key));
     QTest::qWait(150);
     QVERIFY(!about.isNull());
     QVERIFY(about->isVisible());
@@ -317,15 +296,13 @@ void TestAbout::keysStartTheCloseOnlyOnEnter()
     delete about.data();
 }
 
-void TestAbout::spaceInTheAboutWindowDoesNothing_data()
-{
+void TestAbout::spaceInTheAboutWindowDoesNothing_data() {
     QTest::addColumn<QString>("target");
     QTest::newRow("the window") << QString();
     QTest::newRow("the OK button") << QStringLiteral("okButton");
 }
 
-void TestAbout::spaceInTheAboutWindowDoesNothing()
-{
+void TestAbout::spaceInTheAboutWindowDoesNothing() {
     QFETCH(QString, target);
     QPointer<AboutDialog> about = new AboutDialog(nullptr, "1.3.0.1", clip_);
     about->show();
@@ -344,8 +321,7 @@ void TestAbout::spaceInTheAboutWindowDoesNothing()
     delete about.data();
 }
 
-void TestAbout::otherCloseRequestsCloseAtOnce()
-{
+void TestAbout::otherCloseRequestsCloseAtOnce() {
     QPointer<AboutDialog> about = new AboutDialog(nullptr, "1.3.0.1", clip_);
     about->show();
     QVERIFY(QTest::qWaitForWindowExposed(about));
@@ -353,8 +329,7 @@ void TestAbout::otherCloseRequestsCloseAtOnce()
     QTRY_VERIFY(about.isNull());
 }
 
-void TestAbout::eachShowingIsANewWindow()
-{
+void TestAbout::eachShowingIsANewWindow() {
     QPointer<AboutDialog> first = new AboutDialog(nullptr, "1.3.0.1", clip_);
     first->show();
     first->startClosing();
@@ -373,8 +348,7 @@ void TestAbout::eachShowingIsANewWindow()
     QCOMPARE(steps.first().at(1).toRect(), QRect(5, 5, 335, 334));
 }
 
-void TestAbout::modalShowingReturnsAfterTheEffect()
-{
+void TestAbout::modalShowingReturnsAfterTheEffect() {
     // The way the main window shows it: exec() returns once the circle has
     // shrunk, and the window is gone.
     QPointer<AboutDialog> about = new AboutDialog(nullptr, "1.3.0.1", clip_);
@@ -386,8 +360,7 @@ void TestAbout::modalShowingReturnsAfterTheEffect()
     QCOMPARE(stepsSeen, 34);
 }
 
-void TestAbout::clipIsLookedForBesideTheProgramThenInSharedData()
-{
+void TestAbout::clipIsLookedForBesideTheProgramThenInSharedData() {
     const QDir program(QCoreApplication::applicationDirPath());
     const QString beside = program.filePath("vt.dat");
     const QString shared = QDir::cleanPath(program.filePath("../share/kestrune/vt.dat"));
@@ -406,20 +379,22 @@ void TestAbout::clipIsLookedForBesideTheProgramThenInSharedData()
     QCOMPARE(besideWins, beside);
 }
 
-void TestAbout::versionText_data()
-{
+void TestAbout::versionText_data() {
     QTest::addColumn<bool>("present");
     QTest::addColumn<bool>("found");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("entry") << true << true << "2.0.0.7" << "2.0.0.7";
-    QTest::newRow("no resource") << false << true << "2.0.0.7" << "< No Data Available >";
-    QTest::newRow("look-up fails") << true << false << "" << "Error retrieving version info";
-    QTest::newRow("empty entry") << true << true << "" << "No Version Info";
+    QTest::newRow("entry") << true << true << "2.0.0.7"
+                           << "2.0.0.7";
+    QTest::newRow("no resource") << false << true << "2.0.0.7"
+                                 << "< No Data Available >";
+    QTest::newRow("look-up fails") << true << false << ""
+                                   << "Error retrieving version info";
+    QTest::newRow("empty entry") << true << true << ""
+                                 << "No Version Info";
 }
 
-void TestAbout::versionText()
-{
+void TestAbout::versionText() {
     QFETCH(bool, present);
     QFETCH(bool, found);
     QFETCH(QString, entry);
@@ -427,8 +402,7 @@ void TestAbout::versionText()
     VersionResource resource;
     resource.present = present;
     resource.lookup = [=](const QString&, const QString&) -> std::optional<QString> {
-        if (!found)
-            return std::nullopt;
+        if (!found) return std::nullopt;
         return entry;
     };
     QCOMPARE(GetFileVersionText(resource), expected);
@@ -439,8 +413,7 @@ void TestAbout::versionText()
     QCOMPARE(Child<QLabel>(&about, "versionLabel")->text(), "Version : " + expected);
 }
 
-void TestAbout::versionLookupAsksForFileVersionIn080904E4()
-{
+void TestAbout::versionLookupAsksForFileVersionIn080904E4() {
     QCOMPARE(GetFileVersionText(), QString("1.3.0.1"));
     const VersionResource own = OwnVersionResource();
     QVERIFY(own.present);

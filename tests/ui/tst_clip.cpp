@@ -24,37 +24,29 @@ namespace cw = kestrune::clipwriter;
 
 namespace {
 
-std::optional<AviClip> Parse(const cw::Bytes& bytes)
-{
-    return ParseAviClip(std::span(bytes.data(), bytes.size()));
-}
+std::optional<AviClip> Parse(const cw::Bytes& bytes) { return ParseAviClip(std::span(bytes.data(), bytes.size())); }
 
 // A 7 x 5 picture (odd width, so rows carry padding) of eight colours.
 constexpr int W = 7;
 constexpr int H = 5;
 
-std::vector<cw::Rgb> TestPalette()
-{
-    return {{0, 0, 0},       {255, 0, 0},   {0, 255, 0},    {0, 0, 255},
-            {255, 255, 0},   {0, 255, 255}, {255, 0, 255},  {128, 128, 128}};
+std::vector<cw::Rgb> TestPalette() {
+    return {{0, 0, 0},     {255, 0, 0},   {0, 255, 0},   {0, 0, 255},
+            {255, 255, 0}, {0, 255, 255}, {255, 0, 255}, {128, 128, 128}};
 }
 
-cw::Bytes TestIndexes(int seed)
-{
+cw::Bytes TestIndexes(int seed) {
     cw::Bytes px(W * H);
-    for (int i = 0; i < W * H; ++i)
-        px[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((i * 3 + seed) % 8);
+    for (int i = 0; i < W * H; ++i) px[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((i * 3 + seed) % 8);
     return px;
 }
 
-QRgb PaletteColour(std::uint8_t index)
-{
+QRgb PaletteColour(std::uint8_t index) {
     const cw::Rgb c = TestPalette()[index];
     return qRgb(c[0], c[1], c[2]);
 }
 
-cw::ClipSpec Spec8(std::uint32_t compression, std::int32_t height = H)
-{
+cw::ClipSpec Spec8(std::uint32_t compression, std::int32_t height = H) {
     cw::ClipSpec layout;
     layout.width = W;
     layout.height = height;
@@ -66,38 +58,25 @@ cw::ClipSpec Spec8(std::uint32_t compression, std::int32_t height = H)
 }
 
 // A small valid RLE8 clip of three frames.
-cw::Bytes SmallRleClip()
-{
+cw::Bytes SmallRleClip() {
     cw::ClipSpec layout = Spec8(cw::CompressionRle8);
-    for (int f = 0; f < 3; ++f)
-        layout.frames.push_back(cw::EncodeRle8(TestIndexes(f), W, H));
+    for (int f = 0; f < 3; ++f) layout.frames.push_back(cw::EncodeRle8(TestIndexes(f), W, H));
     return cw::WriteAvi(layout);
 }
 
-std::size_t Find(const cw::Bytes& bytes, std::string_view what)
-{
+std::size_t Find(const cw::Bytes& bytes, std::string_view what) {
     for (std::size_t i = 0; i + what.size() <= bytes.size(); ++i)
-        if (std::memcmp(bytes.data() + i, what.data(), what.size()) == 0)
-            return i;
+        if (std::memcmp(bytes.data() + i, what.data(), what.size()) == 0) return i;
     return std::string_view::npos;
 }
 
-void Poke32(cw::Bytes& bytes, std::size_t at, std::uint32_t value)
-{
-    cw::Patch32(bytes, at, value);
-}
+void Poke32(cw::Bytes& bytes, std::size_t at, std::uint32_t value) { cw::Patch32(bytes, at, value); }
 
 // The offset of the BITMAPINFOHEADER inside the strf chunk.
-std::size_t FormatAt(const cw::Bytes& bytes)
-{
-    return Find(bytes, "strf") + 8;
-}
+std::size_t FormatAt(const cw::Bytes& bytes) { return Find(bytes, "strf") + 8; }
 
 // The data of the first frame chunk.
-std::size_t FirstFrameAt(const cw::Bytes& bytes, std::string_view id = "00dc")
-{
-    return Find(bytes, id) + 8;
-}
+std::size_t FirstFrameAt(const cw::Bytes& bytes, std::string_view id = "00dc") { return Find(bytes, id) + 8; }
 
 } // namespace
 
@@ -123,8 +102,7 @@ private slots:
     void playerLoopsTheRange();
 };
 
-void TestClip::shippedClipIsPlayable()
-{
+void TestClip::shippedClipIsPlayable() {
     const std::optional<AviClip> clip = Parse(cw::MakeVantorClip());
     QVERIFY(clip);
     QCOMPARE(clip->width, 89);
@@ -139,8 +117,7 @@ void TestClip::shippedClipIsPlayable()
     QVERIFY(clip->frames[1] != clip->frames[5]);
 }
 
-void TestClip::decodesEveryFrameFormat_data()
-{
+void TestClip::decodesEveryFrameFormat_data() {
     QTest::addColumn<int>("bitCount");
     QTest::addColumn<int>("compression");
     QTest::addColumn<bool>("topDown");
@@ -151,8 +128,7 @@ void TestClip::decodesEveryFrameFormat_data()
     QTest::newRow("RLE8") << 8 << 1 << false;
 }
 
-void TestClip::decodesEveryFrameFormat()
-{
+void TestClip::decodesEveryFrameFormat() {
     QFETCH(int, bitCount);
     QFETCH(int, compression);
     QFETCH(bool, topDown);
@@ -163,8 +139,7 @@ void TestClip::decodesEveryFrameFormat()
     for (int f = 0; f < 2; ++f) {
         const cw::Bytes indexes = TestIndexes(f);
         std::vector<QRgb> colours;
-        for (std::uint8_t i : indexes)
-            colours.push_back(PaletteColour(i));
+        for (std::uint8_t i : indexes) colours.push_back(PaletteColour(i));
         expected.push_back(colours);
         if (compression == 1) {
             layout.frames.push_back(cw::EncodeRle8(indexes, W, H));
@@ -179,8 +154,7 @@ void TestClip::decodesEveryFrameFormat()
             layout.frames.push_back(cw::EncodeUncompressed(rgb, W, H, 24, topDown));
         }
     }
-    if (bitCount == 24)
-        layout.palette.clear();
+    if (bitCount == 24) layout.palette.clear();
 
     const std::optional<AviClip> clip = Parse(cw::WriteAvi(layout));
     QVERIFY(clip);
@@ -194,8 +168,7 @@ void TestClip::decodesEveryFrameFormat()
                          expected[static_cast<std::size_t>(f)][static_cast<std::size_t>(y * W + x)]);
 }
 
-void TestClip::rleDeltaAndRepeatKeepEarlierPixels()
-{
+void TestClip::rleDeltaAndRepeatKeepEarlierPixels() {
     cw::ClipSpec layout = Spec8(cw::CompressionRle8);
     layout.frames.push_back(cw::EncodeRle8(cw::Bytes(W * H, 1), W, H)); // all red
     // Move 2 right and 1 up from the bottom-left, paint 3 blue, then an
@@ -211,10 +184,8 @@ void TestClip::rleDeltaAndRepeatKeepEarlierPixels()
     for (int y = 0; y < H; ++y) {
         for (int x = 0; x < W; ++x) {
             QRgb want = PaletteColour(1);
-            if (y == row1 && x >= 2 && x < 5)
-                want = PaletteColour(3);
-            if (y == row2 && x < 3)
-                want = PaletteColour(static_cast<std::uint8_t>(4 + x));
+            if (y == row1 && x >= 2 && x < 5) want = PaletteColour(3);
+            if (y == row2 && x < 3) want = PaletteColour(static_cast<std::uint8_t>(4 + x));
             QCOMPARE(delta.pixel(x, y), want);
         }
     }
@@ -222,8 +193,7 @@ void TestClip::rleDeltaAndRepeatKeepEarlierPixels()
     QCOMPARE(clip->frames[0].pixel(3, row1), PaletteColour(1));
 }
 
-void TestClip::frameRateFromEitherHeader()
-{
+void TestClip::frameRateFromEitherHeader() {
     cw::Bytes bytes = SmallRleClip();
     QCOMPARE(Parse(bytes)->frameIntervalMs, 100);
     // Without the main header's rate the stream's rate / scale counts.
@@ -236,8 +206,7 @@ void TestClip::frameRateFromEitherHeader()
     QVERIFY(!Parse(bytes));
 }
 
-void TestClip::truncatedClipsAreRefused()
-{
+void TestClip::truncatedClipsAreRefused() {
     const cw::Bytes small = SmallRleClip();
     QVERIFY(Parse(small));
     for (std::size_t cut = 0; cut < small.size(); ++cut)
@@ -253,8 +222,7 @@ void TestClip::truncatedClipsAreRefused()
         Poke32(bytes, 4, static_cast<std::uint32_t>(cut - 8));
         const std::optional<AviClip> clip = Parse(bytes);
         QVERIFY2(clip.has_value() == (cut == index), qPrintable(QStringLiteral("cut at %1").arg(cut)));
-        if (clip)
-            QCOMPARE(clip->frameCount(), 3);
+        if (clip) QCOMPARE(clip->frameCount(), 3);
     }
 
     const cw::Bytes shipped = cw::MakeVantorClip();
@@ -262,8 +230,7 @@ void TestClip::truncatedClipsAreRefused()
         QVERIFY(!Parse(cw::Bytes(shipped.begin(), shipped.begin() + static_cast<std::ptrdiff_t>(cut))));
 }
 
-void TestClip::hostileHeadersAreRefused_data()
-{
+void TestClip::hostileHeadersAreRefused_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<quint32>("value");
     // Offsets inside the BITMAPINFOHEADER.
@@ -286,8 +253,7 @@ void TestClip::hostileHeadersAreRefused_data()
     QTest::newRow("no end of bitmap") << "noEnd" << 0u;
 }
 
-void TestClip::hostileHeadersAreRefused()
-{
+void TestClip::hostileHeadersAreRefused() {
     QFETCH(QString, field);
     QFETCH(quint32, value);
     cw::Bytes bytes = SmallRleClip();
@@ -328,8 +294,7 @@ void TestClip::hostileHeadersAreRefused()
     QVERIFY(!Parse(bytes));
 }
 
-void TestClip::capsStopHugeClips()
-{
+void TestClip::capsStopHugeClips() {
     // 1024 x 1024 frames that cost nothing in the file: a key frame with only
     // the end marker, then empty chunks that repeat it. Seventeen of them
     // would decode to more than the memory cap.
@@ -340,8 +305,7 @@ void TestClip::capsStopHugeClips()
     layout.compression = cw::CompressionRle8;
     layout.palette = TestPalette();
     layout.frames.push_back({0, 1});
-    for (int i = 0; i < 15; ++i)
-        layout.frames.push_back({});
+    for (int i = 0; i < 15; ++i) layout.frames.push_back({});
     std::optional<AviClip> clip = Parse(cw::WriteAvi(layout));
     QVERIFY(clip);
     QCOMPARE(clip->frameCount(), 16);
@@ -361,13 +325,11 @@ void TestClip::capsStopHugeClips()
     QVERIFY(!Parse(cw::WriteAvi(many)));
 }
 
-void TestClip::randomBytesAreRefused()
-{
+void TestClip::randomBytesAreRefused() {
     for (unsigned seed = 1; seed <= 3000; ++seed) {
         std::mt19937 random(seed);
         cw::Bytes bytes(random() % 600);
-        for (auto& b : bytes)
-            b = static_cast<std::uint8_t>(random());
+        for (auto& b : bytes) b = static_cast<std::uint8_t>(random());
         // Half of them get a proper RIFF AVI header, so the chunk walk runs.
         if (seed % 2 == 0 && bytes.size() >= 12) {
             std::memcpy(bytes.data(), "RIFF", 4);
@@ -378,8 +340,7 @@ void TestClip::randomBytesAreRefused()
     }
 }
 
-void TestClip::mutatedClipsNeverCrash()
-{
+void TestClip::mutatedClipsNeverCrash() {
     // Damaged clips may or may not parse; what parses must be consistent.
     const cw::Bytes small = SmallRleClip();
     int refused = 0;
@@ -387,8 +348,7 @@ void TestClip::mutatedClipsNeverCrash()
         std::mt19937 random(seed);
         cw::Bytes bytes = small;
         const int flips = 1 + static_cast<int>(random() % 6);
-        for (int i = 0; i < flips; ++i)
-            bytes[random() % bytes.size()] = static_cast<std::uint8_t>(random());
+        for (int i = 0; i < flips; ++i) bytes[random() % bytes.size()] = static_cast<std::uint8_t>(random());
         const std::optional<AviClip> clip = Parse(bytes);
         if (!clip) {
             ++refused;
@@ -397,14 +357,12 @@ void TestClip::mutatedClipsNeverCrash()
         QVERIFY(clip->width >= 1 && clip->width <= AviMaxDimension);
         QVERIFY(clip->height >= 1 && clip->height <= AviMaxDimension);
         QVERIFY(clip->frameCount() >= 1);
-        for (const QImage& frame : clip->frames)
-            QCOMPARE(frame.size(), QSize(clip->width, clip->height));
+        for (const QImage& frame : clip->frames) QCOMPARE(frame.size(), QSize(clip->width, clip->height));
     }
     QVERIFY(refused > 0);
 }
 
-void TestClip::loadingChecksTheFile()
-{
+void TestClip::loadingChecksTheFile() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QVERIFY(!LoadAviClip(dir.filePath("missing.dat")));
@@ -423,8 +381,7 @@ void TestClip::loadingChecksTheFile()
     QVERIFY(!LoadAviClip(good.fileName()));
 }
 
-void TestClip::specialFilesAreRefusedWithoutBlocking_data()
-{
+void TestClip::specialFilesAreRefusedWithoutBlocking_data() {
     QTest::addColumn<QString>("kind");
     QTest::newRow("FIFO") << "fifo";
     QTest::newRow("link to a FIFO") << "fifo link";
@@ -436,8 +393,7 @@ void TestClip::specialFilesAreRefusedWithoutBlocking_data()
 // A FIFO without a writer blocks a plain open for reading, and /dev/zero
 // reports size 0 and never ends: a reader that trusted either would hang
 // here (and ctest would stop it) instead of refusing.
-void TestClip::specialFilesAreRefusedWithoutBlocking()
-{
+void TestClip::specialFilesAreRefusedWithoutBlocking() {
 #ifndef Q_OS_UNIX
     QSKIP("FIFOs and device files are for Unix-like systems");
 #else
@@ -453,15 +409,13 @@ void TestClip::specialFilesAreRefusedWithoutBlocking()
         path = dir.filePath("vt.dat");
         QVERIFY(QFile::link(fifo, path));
     } else if (kind == "zero link") {
-        if (!QFileInfo::exists("/dev/zero"))
-            QSKIP("no /dev/zero here");
+        if (!QFileInfo::exists("/dev/zero")) QSKIP("no /dev/zero here");
         path = dir.filePath("vt.dat");
         QVERIFY(QFile::link("/dev/zero", path));
     } else if (kind == "folder") {
         path = dir.path();
     } else {
-        if (!QFileInfo::exists(kind))
-            QSKIP("no /dev/zero here");
+        if (!QFileInfo::exists(kind)) QSKIP("no /dev/zero here");
         path = kind;
     }
     QVERIFY(IsSpecialFile(path));
@@ -470,13 +424,11 @@ void TestClip::specialFilesAreRefusedWithoutBlocking()
 #endif
 }
 
-void TestClip::readingStopsOneBytePastTheCap()
-{
+void TestClip::readingStopsOneBytePastTheCap() {
     // A regular file whose reported size (0) says nothing about its
     // contents: the read itself must stop.
     const QString status = QStringLiteral("/proc/self/status");
-    if (!QFileInfo(status).isFile() || QFileInfo(status).size() != 0)
-        QSKIP("needs a /proc file that reports size 0");
+    if (!QFileInfo(status).isFile() || QFileInfo(status).size() != 0) QSKIP("needs a /proc file that reports size 0");
     QVERIFY(!IsSpecialFile(status));
     const std::optional<QByteArray> some = ReadRegularFile(status, 10);
     QVERIFY(some);
@@ -497,12 +449,10 @@ void TestClip::readingStopsOneBytePastTheCap()
     QCOMPARE(ReadRegularFile(big.fileName(), 101)->size(), qsizetype{101});
 }
 
-void TestClip::playerLoopsTheRange()
-{
+void TestClip::playerLoopsTheRange() {
     cw::ClipSpec layout = Spec8(cw::CompressionRle8);
     layout.microSecPerFrame = 1000;
-    for (int f = 0; f < 29; ++f)
-        layout.frames.push_back(cw::EncodeRle8(TestIndexes(f), W, H));
+    for (int f = 0; f < 29; ++f) layout.frames.push_back(cw::EncodeRle8(TestIndexes(f), W, H));
     std::optional<AviClip> clip = Parse(cw::WriteAvi(layout));
     QVERIFY(clip);
 
@@ -520,8 +470,7 @@ void TestClip::playerLoopsTheRange()
     QTRY_VERIFY_WITH_TIMEOUT(shown.count() >= 60, 10000);
     player.stop();
     QVERIFY(!player.playing());
-    for (int i = 0; i < 60; ++i)
-        QCOMPARE(shown.at(i).at(0).toInt(), 2 + i % 28);
+    for (int i = 0; i < 60; ++i) QCOMPARE(shown.at(i).at(0).toInt(), 2 + i % 28);
     QCOMPARE(player.pixmap().toImage().convertToFormat(QImage::Format_RGB32),
              player.clip().frames[static_cast<std::size_t>(player.currentFrame() - 1)]);
 }

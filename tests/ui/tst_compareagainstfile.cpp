@@ -59,8 +59,7 @@ QByteArray CoreReport(const SettingsRecord& older, const SettingsRecord& newer, 
                      newer.FileDescription.view());
     lines.front() = header;
     QByteArray bytes;
-    for (const std::string& line : lines)
-        bytes.append(line.data(), static_cast<qsizetype>(line.size())).append("\r\n");
+    for (const std::string& line : lines) bytes.append(line.data(), static_cast<qsizetype>(line.size())).append("\r\n");
     return bytes;
 }
 
@@ -85,8 +84,7 @@ private:
         QFile::remove(out);
         window.exportReport();
         QFile file(out);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
+        if (!file.open(QIODevice::ReadOnly)) return {};
         return file.readAll();
     }
 
@@ -128,8 +126,8 @@ private slots:
         }
 
         ChangeGrid expectedGrid;
-        const QByteArray expected = CoreReport(OldRecord(), NewRecord(), newPath_,
-                                               "Changes made from Old.vnt for New.vnt are :", expectedGrid);
+        const QByteArray expected =
+            CoreReport(OldRecord(), NewRecord(), newPath_, "Changes made from Old.vnt for New.vnt are :", expectedGrid);
         QCOMPARE(GridRows(window.changeGrid()), GridRows(expectedGrid));
         QVERIFY(window.changeGrid().rowCount() > 4);
         QCOMPARE(exportOf(window, log), expected);
@@ -161,15 +159,16 @@ private slots:
         Find<QPushButton>(window, "compareButton")->click();
 
         ChangeGrid expectedGrid;
-        const QByteArray expected = CoreReport(changedBase, NewRecord(), newPath_,
-                                               "Changes made from Old.vnt for New.vnt are :", expectedGrid);
+        const QByteArray expected =
+            CoreReport(changedBase, NewRecord(), newPath_, "Changes made from Old.vnt for New.vnt are :", expectedGrid);
         QCOMPARE(GridRows(window.changeGrid()), GridRows(expectedGrid));
         QVERIFY(GridRows(window.changeGrid()).contains(QStringLiteral("    Crate Minimum |6| down from |9")));
         QCOMPARE(exportOf(window, log), expected);
     }
 
     void openingAnotherFileComparesItAgainstTheSameBase() {
-        const QString other = WriteSettingsFile(*files_, QStringLiteral("Other.vnt"), {{"CrateSettings", 0, "CrateMaximum", 9}});
+        const QString other =
+            WriteSettingsFile(*files_, QStringLiteral("Other.vnt"), {{"CrateSettings", 0, "CrateMaximum", 9}});
         DialogLog log;
         MainWindow window({QStringLiteral("--against"), oldPath_, newPath_}, hooksFor(log));
         showWindow(window);
@@ -196,8 +195,8 @@ private slots:
         ChangeGrid expectedGrid;
         SettingsRecord defaults{};
         MakeDefaultSettings(defaults, NewRecord());
-        const QByteArray expected = CoreReport(defaults, NewRecord(), newPath_,
-                                               "Changes made from defaults for New.vnt are :", expectedGrid);
+        const QByteArray expected =
+            CoreReport(defaults, NewRecord(), newPath_, "Changes made from defaults for New.vnt are :", expectedGrid);
         QCOMPARE(GridRows(window.changeGrid()), GridRows(expectedGrid));
         QCOMPARE(exportOf(window, log), expected);
     }
@@ -205,9 +204,12 @@ private slots:
     void aBaseThatCannotBeLoadedKeepsTheMode_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("messageStart");
-        QTest::newRow("missing") << "missing" << "The file \"";
-        QTest::newRow("version 7") << "version 7" << "The saved file is version 7 - ";
-        QTest::newRow("cancelled") << "cancelled" << "";
+        QTest::newRow("missing") << "missing"
+                                 << "The file \"";
+        QTest::newRow("version 7") << "version 7"
+                                   << "The saved file is version 7 - ";
+        QTest::newRow("cancelled") << "cancelled"
+                                   << "";
     }
     void aBaseThatCannotBeLoadedKeepsTheMode() {
         QFETCH(QString, kind);

@@ -29,8 +29,7 @@ private:
         QDragEnterEvent enter(QPoint(60, 60), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         enter.setAccepted(false);
         QCoreApplication::sendEvent(&window, &enter);
-        if (!enter.isAccepted())
-            return false;
+        if (!enter.isAccepted()) return false;
         QDropEvent drop(QPointF(60, 60), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&window, &drop);
         return drop.isAccepted();
@@ -54,8 +53,10 @@ private slots:
     }
 
     void oneFileIsOpenedAndCompared() {
-        const QString first = WriteSettingsFile(*files_, QStringLiteral("First.vnt"), {{"CrateSettings", 0, "CrateMinimum", 4}});
-        const QString dropped = WriteSettingsFile(*files_, QStringLiteral("Dropped.vnt"), {{"CrateSettings", 0, "CrateMaximum", 9}});
+        const QString first =
+            WriteSettingsFile(*files_, QStringLiteral("First.vnt"), {{"CrateSettings", 0, "CrateMinimum", 4}});
+        const QString dropped =
+            WriteSettingsFile(*files_, QStringLiteral("Dropped.vnt"), {{"CrateSettings", 0, "CrateMaximum", 9}});
         DialogLog log;
         MainWindow window({first}, RecordingHooks(log));
         window.show();
@@ -64,15 +65,16 @@ private slots:
         QVERIFY(Drop(window, {QUrl::fromLocalFile(dropped)}));
         QCOMPARE(QString::fromStdString(window.currentFileName()), dropped);
         QCOMPARE(window.windowTitle(), QStringLiteral("Zem Vantor Kestrune - [Dropped]"));
-        QCOMPARE(GridRows(window.changeGrid()),
-                 QStringList({QStringLiteral("!General Crate Settings|||"),
-                              QStringLiteral("    Crate Maximum |9| down from |255")}));
+        QCOMPARE(GridRows(window.changeGrid()), QStringList({QStringLiteral("!General Crate Settings|||"),
+                                                             QStringLiteral("    Crate Maximum |9| down from |255")}));
         QVERIFY(log.messages.empty());
     }
 
     void twoFilesCompareTheFirstAgainstTheSecond() {
-        const QString newer = WriteSettingsFile(*files_, QStringLiteral("New.vnt"), {{"CrateSettings", 0, "CrateMinimum", 6}});
-        const QString older = WriteSettingsFile(*files_, QStringLiteral("Old.vnt"), {{"CrateSettings", 0, "CrateMinimum", 4}});
+        const QString newer =
+            WriteSettingsFile(*files_, QStringLiteral("New.vnt"), {{"CrateSettings", 0, "CrateMinimum", 6}});
+        const QString older =
+            WriteSettingsFile(*files_, QStringLiteral("Old.vnt"), {{"CrateSettings", 0, "CrateMinimum", 4}});
         DialogLog log;
         MainWindow window({}, RecordingHooks(log));
         window.show();
@@ -82,9 +84,8 @@ private slots:
         QCOMPARE(QString::fromStdString(window.currentFileName()), newer);
         QCOMPARE(window.baseFile(), older);
         QCOMPARE(window.windowTitle(), QStringLiteral("Zem Vantor Kestrune - [New] against [Old]"));
-        QCOMPARE(GridRows(window.changeGrid()),
-                 QStringList({QStringLiteral("!General Crate Settings|||"),
-                              QStringLiteral("    Crate Minimum |6| up from |4")}));
+        QCOMPARE(GridRows(window.changeGrid()), QStringList({QStringLiteral("!General Crate Settings|||"),
+                                                             QStringLiteral("    Crate Minimum |6| up from |4")}));
         QCOMPARE(log.events, std::vector<QString>{QStringLiteral("about")});
     }
 

@@ -8,14 +8,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -31,8 +31,7 @@ namespace {
 
 // The report of a file Tanks.vnt in C:\Games described as "Fast tanks":
 // crate settings in words, one vehicle in arrow form.
-ChangeGrid TanksGrid()
-{
+ChangeGrid TanksGrid() {
     ChangeGrid grid;
     grid.writeTitles();
     const char* rows[][4] = {{"!General Crate Settings", "", "", ""},
@@ -43,40 +42,33 @@ ChangeGrid TanksGrid()
                              {"    Speed", "9", " \xF1 ", "7"}};
     int row = 1;
     for (const auto& cells : rows) {
-        for (int col = 0; col < GridColumnCount; ++col)
-            grid.setCell(col, row, cells[col]);
+        for (int col = 0; col < GridColumnCount; ++col) grid.setCell(col, row, cells[col]);
         ++row;
     }
     grid.setRowCount(row);
     return grid;
 }
 
-std::vector<std::string> TanksReport()
-{
+std::vector<std::string> TanksReport() {
     std::vector<std::string> lines;
     BuildReportLines(lines, TanksGrid(), "C:\\Games\\Tanks.vnt", CompareMode::Defaults, "Fast tanks");
     return lines;
 }
 
-QByteArray ReadAll(const QString& path)
-{
+QByteArray ReadAll(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
+    if (!file.open(QIODevice::ReadOnly)) return QByteArray("<unreadable>");
     return file.readAll();
 }
 
-bool WriteAll(const QString& path, const QByteArray& bytes)
-{
+bool WriteAll(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-QByteArray JoinedWithCrLf(const std::vector<std::string>& lines)
-{
+QByteArray JoinedWithCrLf(const std::vector<std::string>& lines) {
     QByteArray bytes;
-    for (const std::string& line : lines)
-        bytes.append(line.data(), static_cast<qsizetype>(line.size())).append("\r\n");
+    for (const std::string& line : lines) bytes.append(line.data(), static_cast<qsizetype>(line.size())).append("\r\n");
     return bytes;
 }
 
@@ -86,8 +78,7 @@ struct FakeDialogs {
     QStringList errors;
     QString answer;
 
-    ExportHooks hooks()
-    {
+    ExportHooks hooks() {
         return {[this](QWidget*, const QString& proposed) {
                     proposals << proposed;
                     return answer;
@@ -101,16 +92,14 @@ struct FakeDialogs {
 // way through even for a user no folder permission stops.
 class FileSizeLimit {
 public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
+    explicit FileSizeLimit(rlim_t bytes) {
         getrlimit(RLIMIT_FSIZE, &saved_);
         previous_ = std::signal(SIGXFSZ, SIG_IGN);
         rlimit lowered = saved_;
         lowered.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &lowered);
     }
-    ~FileSizeLimit()
-    {
+    ~FileSizeLimit() {
         setrlimit(RLIMIT_FSIZE, &saved_);
         std::signal(SIGXFSZ, previous_);
     }
@@ -127,19 +116,16 @@ private:
 class ModalAnswers : public QObject {
 public:
     ModalAnswers(const QTemporaryDir& dir, QStringList answers, std::function<void(QWidget*)> look)
-        : dir_(dir), answers_(std::move(answers)), look_(std::move(look))
-    {
+        : dir_(dir), answers_(std::move(answers)), look_(std::move(look)) {
         connect(&timer_, &QTimer::timeout, this, &ModalAnswers::answer);
         timer_.start(10);
     }
     bool finished() const { return answers_.isEmpty(); }
 
 private:
-    void answer()
-    {
+    void answer() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || answers_.isEmpty())
-            return;
+        if (!modal || !modal->isVisible() || answers_.isEmpty()) return;
         const QString next = answers_.takeFirst();
         look_(modal);
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
@@ -194,8 +180,7 @@ private slots:
     void saveDialogAsksBeforeCreatingOrReplacing();
 };
 
-void TestExport::exportWritesTheReportFixture()
-{
+void TestExport::exportWritesTheReportFixture() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     FakeDialogs dialogs;
@@ -209,15 +194,13 @@ void TestExport::exportWritesTheReportFixture()
     QCOMPARE(memory, dialogs.answer);
 }
 
-void TestExport::exportOfAGeneratedReportIsItsLinesWithCrLf_data()
-{
+void TestExport::exportOfAGeneratedReportIsItsLinesWithCrLf_data() {
     QTest::addColumn<bool>("verbose");
     QTest::newRow("words") << true;
     QTest::newRow("arrows") << false;
 }
 
-void TestExport::exportOfAGeneratedReportIsItsLinesWithCrLf()
-{
+void TestExport::exportOfAGeneratedReportIsItsLinesWithCrLf() {
     QFETCH(bool, verbose);
     const SettingsRecord defaults = testing::DefaultRecord();
     SettingsRecord changed = defaults;
@@ -231,7 +214,7 @@ void TestExport::exportOfAGeneratedReportIsItsLinesWithCrLf()
 
     std::vector<std::string> lines;
     BuildReportLines(lines, grid, "/mods/Tanks.vnt", CompareMode::Defaults,
-                   testing::GetText(changed, "Header", 0, "FileDescription"));
+                     testing::GetText(changed, "Header", 0, "FileDescription"));
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("Tanks.txt");
@@ -244,39 +227,59 @@ void TestExport::exportOfAGeneratedReportIsItsLinesWithCrLf()
     QCOMPARE(bytes.count("\n"), static_cast<qsizetype>(lines.size()));
     QCOMPARE(bytes.count("\r\n"), static_cast<qsizetype>(lines.size()));
     QVERIFY(bytes.endsWith("\r\n"));
-    if (!verbose)
-        QVERIFY(bytes.contains(std::string(ArrowDownRelation).c_str()));
+    if (!verbose) QVERIFY(bytes.contains(std::string(ArrowDownRelation).c_str()));
 }
 
-void TestExport::proposedNames_data()
-{
+void TestExport::proposedNames_data() {
     QTest::addColumn<QString>("current");
     QTest::addColumn<QString>("previous");
     QTest::addColumn<QString>("proposed");
-    QTest::newRow("no file") << "" << "Old.txt" << ".txt";
-    QTest::newRow("Windows path") << "C:\\Mods\\Big.Tanks.vnt" << "" << "Big.Tanks.txt";
-    QTest::newRow("Unix path") << "/mods/Big.Tanks.vnt" << "" << "Big.Tanks.txt";
-    QTest::newRow("mixed separators") << "C:/mods\\sub/a.b.c" << "" << "a.b.txt";
-    QTest::newRow("no extension") << "C:\\Mods\\Tanks" << "" << "Tanks.txt";
-    QTest::newRow("dot only in the folder") << "/mods.d/Tanks" << "" << "Tanks.txt";
-    QTest::newRow("trailing dot") << "/mods/Tanks." << "" << "Tanks.txt";
-    QTest::newRow("dot file") << "/mods/.vnt" << "" << ".txt";
-    QTest::newRow("Untitled keeps the previous") << "Untitled.vnt" << "Mine.txt" << "Mine.txt";
-    QTest::newRow("Untitled with nothing before") << "Untitled.vnt" << "" << "";
-    QTest::newRow("Untitled is case-sensitive") << "Untitled.Vnt" << "Mine.txt" << "Untitled.txt";
-    QTest::newRow("Untitled must be the whole text") << "C:\\x\\Untitled.vnt" << "Mine.txt" << "Untitled.txt";
+    QTest::newRow("no file") << ""
+                             << "Old.txt"
+                             << ".txt";
+    QTest::newRow("Windows path") << "C:\\Mods\\Big.Tanks.vnt"
+                                  << ""
+                                  << "Big.Tanks.txt";
+    QTest::newRow("Unix path") << "/mods/Big.Tanks.vnt"
+                               << ""
+                               << "Big.Tanks.txt";
+    QTest::newRow("mixed separators") << "C:/mods\\sub/a.b.c"
+                                      << ""
+                                      << "a.b.txt";
+    QTest::newRow("no extension") << "C:\\Mods\\Tanks"
+                                  << ""
+                                  << "Tanks.txt";
+    QTest::newRow("dot only in the folder") << "/mods.d/Tanks"
+                                            << ""
+                                            << "Tanks.txt";
+    QTest::newRow("trailing dot") << "/mods/Tanks."
+                                  << ""
+                                  << "Tanks.txt";
+    QTest::newRow("dot file") << "/mods/.vnt"
+                              << ""
+                              << ".txt";
+    QTest::newRow("Untitled keeps the previous") << "Untitled.vnt"
+                                                 << "Mine.txt"
+                                                 << "Mine.txt";
+    QTest::newRow("Untitled with nothing before") << "Untitled.vnt"
+                                                  << ""
+                                                  << "";
+    QTest::newRow("Untitled is case-sensitive") << "Untitled.Vnt"
+                                                << "Mine.txt"
+                                                << "Untitled.txt";
+    QTest::newRow("Untitled must be the whole text") << "C:\\x\\Untitled.vnt"
+                                                     << "Mine.txt"
+                                                     << "Untitled.txt";
 }
 
-void TestExport::proposedNames()
-{
+void TestExport::proposedNames() {
     QFETCH(QString, current);
     QFETCH(QString, previous);
     QFETCH(QString, proposed);
     QCOMPARE(ProposedExportName(current, previous), proposed);
 }
 
-void TestExport::theDialogRemembersItsProposal()
-{
+void TestExport::theDialogRemembersItsProposal() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     FakeDialogs dialogs;
@@ -293,8 +296,7 @@ void TestExport::theDialogRemembersItsProposal()
     QCOMPARE(dialogs.proposals, (QStringList{"", dir.filePath("Chosen.txt"), "Next.txt", "Next.txt"}));
 }
 
-void TestExport::cancellingWritesNothing()
-{
+void TestExport::cancellingWritesNothing() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     FakeDialogs dialogs; // answers with an empty name: Cancel
@@ -305,22 +307,19 @@ void TestExport::cancellingWritesNothing()
     QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
 }
 
-void TestExport::failedWriteKeepsTheEarlierFile_data()
-{
+void TestExport::failedWriteKeepsTheEarlierFile_data() {
     QTest::addColumn<QString>("how");
     QTest::newRow("folder does not exist") << "missing";
     QTest::newRow("read-only folder") << "readonly";
     QTest::newRow("disk full part way") << "limit";
 }
 
-void TestExport::failedWriteKeepsTheEarlierFile()
-{
+void TestExport::failedWriteKeepsTheEarlierFile() {
     QFETCH(QString, how);
 #ifdef _WIN32
     // Windows has no per-process file size limit, and a folder's read-only
     // flag does not stop files being written in it.
-    if (how != "missing")
-        QSKIP("needs POSIX file size limits and folder permissions");
+    if (how != "missing") QSKIP("needs POSIX file size limits and folder permissions");
 #endif
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -333,8 +332,7 @@ void TestExport::failedWriteKeepsTheEarlierFile()
     }
 #ifndef _WIN32
     if (how == "readonly") {
-        if (geteuid() == 0)
-            QSKIP("folder permissions do not stop the superuser");
+        if (geteuid() == 0) QSKIP("folder permissions do not stop the superuser");
         QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
     }
 #endif
@@ -346,8 +344,7 @@ void TestExport::failedWriteKeepsTheEarlierFile()
     {
 #ifndef _WIN32
         std::optional<FileSizeLimit> limit;
-        if (how == "limit")
-            limit.emplace(earlier.size() + 200); // the report is far longer
+        if (how == "limit") limit.emplace(earlier.size() + 200); // the report is far longer
 #endif
         written = ExportReport(nullptr, TanksReport(), "C:\\Games\\Tanks.vnt", memory, dialogs.hooks());
     }
@@ -356,8 +353,7 @@ void TestExport::failedWriteKeepsTheEarlierFile()
     QVERIFY(!written);
     QCOMPARE(dialogs.errors.size(), 1);
     QVERIFY2(dialogs.errors.first().contains(QDir::toNativeSeparators(target)), qPrintable(dialogs.errors.first()));
-    if (how == "limit")
-        QVERIFY2(!dialogs.errors.first().endsWith("Unknown error"), qPrintable(dialogs.errors.first()));
+    if (how == "limit") QVERIFY2(!dialogs.errors.first().endsWith("Unknown error"), qPrintable(dialogs.errors.first()));
     if (how == "missing") {
         QVERIFY(!QFileInfo::exists(target));
     } else {
@@ -367,8 +363,7 @@ void TestExport::failedWriteKeepsTheEarlierFile()
     }
 }
 
-void TestExport::exportReplacesALongerFile()
-{
+void TestExport::exportReplacesALongerFile() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString target = dir.filePath("Tanks.txt");
@@ -381,8 +376,7 @@ void TestExport::exportReplacesALongerFile()
     QCOMPARE(ReadAll(target), QByteArray());
 }
 
-void TestExport::theProgramsSaveDialog()
-{
+void TestExport::theProgramsSaveDialog() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const ExportHooks hooks = DefaultExportHooks();
@@ -395,8 +389,8 @@ void TestExport::theProgramsSaveDialog()
                  << QFileInfo(dialog->selectedFiles().value(0)).fileName();
     });
     const QString chosen = hooks.saveDialog(nullptr, "Tanks.txt");
-    QCOMPARE(seen, (QStringList{"Text File (*.txt);;Rules fragment (*.ini);;All Files (*)", "txt", "1", "0",
-                                "Tanks.txt"}));
+    QCOMPARE(seen,
+             (QStringList{"Text File (*.txt);;Rules fragment (*.ini);;All Files (*)", "txt", "1", "0", "Tanks.txt"}));
     // A name typed without an extension gets ".txt".
     QCOMPARE(chosen, dir.filePath("Typed.txt"));
     QVERIFY(answers.finished());
@@ -410,8 +404,7 @@ void TestExport::theProgramsSaveDialog()
     QCOMPARE(seen, QStringList{".txt"});
 }
 
-void TestExport::saveDialogAsksBeforeCreatingOrReplacing_data()
-{
+void TestExport::saveDialogAsksBeforeCreatingOrReplacing_data() {
     QTest::addColumn<bool>("exists");
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<QStringList>("expectedSeen");
@@ -423,14 +416,13 @@ void TestExport::saveDialogAsksBeforeCreatingOrReplacing_data()
     // "No" goes back to the dialog, which still holds the typed name.
     QTest::newRow("new file, not created") << false << QStringList{"save:Typed", "no", "cancel"}
                                            << QStringList{"dialog:Tanks.txt", create, "dialog:Typed.txt"} << false;
-    QTest::newRow("existing file, replace it") << true << QStringList{"save:Typed", "yes"}
-                                               << QStringList{"dialog:Tanks.txt", replace} << true;
+    QTest::newRow("existing file, replace it")
+        << true << QStringList{"save:Typed", "yes"} << QStringList{"dialog:Tanks.txt", replace} << true;
     QTest::newRow("existing file, kept") << true << QStringList{"save:Typed", "no", "cancel"}
                                          << QStringList{"dialog:Tanks.txt", replace, "dialog:Typed.txt"} << false;
 }
 
-void TestExport::saveDialogAsksBeforeCreatingOrReplacing()
-{
+void TestExport::saveDialogAsksBeforeCreatingOrReplacing() {
     QFETCH(bool, exists);
     QFETCH(QStringList, answers);
     QFETCH(QStringList, expectedSeen);
@@ -438,8 +430,7 @@ void TestExport::saveDialogAsksBeforeCreatingOrReplacing()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString typed = dir.filePath("Typed.txt");
-    if (exists)
-        QVERIFY(WriteAll(typed, "earlier"));
+    if (exists) QVERIFY(WriteAll(typed, "earlier"));
     QStringList seen;
     ModalAnswers script(dir, answers, [&seen](QWidget* modal) {
         if (auto* dialog = qobject_cast<QFileDialog*>(modal))

@@ -31,25 +31,16 @@ private slots:
 // says so every time; nothing the tests read depends on either.
 QtMessageHandler previousHandler = nullptr;
 
-void DropPlatformWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    if (text.startsWith(QLatin1String("This plugin does not support")))
-        return;
+void DropPlatformWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.startsWith(QLatin1String("This plugin does not support"))) return;
     previousHandler(type, context, text);
 }
 
-void TestHelp::initTestCase()
-{
-    previousHandler = qInstallMessageHandler(DropPlatformWarnings);
-}
+void TestHelp::initTestCase() { previousHandler = qInstallMessageHandler(DropPlatformWarnings); }
 
-void TestHelp::cleanup()
-{
-    delete HelpWindowInstance();
-}
+void TestHelp::cleanup() { delete HelpWindowInstance(); }
 
-void TestHelp::everyTopicOpens_data()
-{
+void TestHelp::everyTopicOpens_data() {
     QTest::addColumn<int>("topic");
     QTest::addColumn<int>("shown");
     QTest::addColumn<QString>("title");
@@ -61,8 +52,7 @@ void TestHelp::everyTopicOpens_data()
     QTest::newRow("unknown -7") << -7 << 41 << "Vantor Kestrune Help";
 }
 
-void TestHelp::everyTopicOpens()
-{
+void TestHelp::everyTopicOpens() {
     QFETCH(int, topic);
     QFETCH(int, shown);
     QFETCH(QString, title);
@@ -78,21 +68,36 @@ void TestHelp::everyTopicOpens()
     QCOMPARE(HelpTopicExists(topic), topic == shown);
 }
 
-void TestHelp::contentsCoverEveryCommand()
-{
+void TestHelp::contentsCoverEveryCommand() {
     ShowHelpTopic(HelpTopicContents);
     const QString text = HelpWindowInstance()->browser()->toPlainText();
-    for (const char* command : {"File > Open...", "Compare", "Export", "Print Report", "Landscape",
-                                "Display Options", "Verbose Descriptions", "Only Display Titles of Changed Settings",
-                                "Title Same Colour as Relation", "Colours", "kestrune-report", "--format",
-                                "About...", "Compare Against File", "Ctrl+O", "F5", "Ctrl+E", "Ctrl+P",
-                                "drag files onto the window", "last eight files", "Clear",
-                                "remembers the window's size", "double-click a divider"})
+    for (const char* command : {"File > Open...",
+                                "Compare",
+                                "Export",
+                                "Print Report",
+                                "Landscape",
+                                "Display Options",
+                                "Verbose Descriptions",
+                                "Only Display Titles of Changed Settings",
+                                "Title Same Colour as Relation",
+                                "Colours",
+                                "kestrune-report",
+                                "--format",
+                                "About...",
+                                "Compare Against File",
+                                "Ctrl+O",
+                                "F5",
+                                "Ctrl+E",
+                                "Ctrl+P",
+                                "drag files onto the window",
+                                "last eight files",
+                                "Clear",
+                                "remembers the window's size",
+                                "double-click a divider"})
         QVERIFY2(text.contains(QString::fromUtf8(command)), command);
 }
 
-void TestHelp::oneWindowRaisedForEveryRequest()
-{
+void TestHelp::oneWindowRaisedForEveryRequest() {
     ShowHelpTopic(HelpTopicLoadError);
     QPointer<HelpWindow> first = HelpWindowInstance();
     ShowHelpTopic(HelpTopicNewerVersion);
@@ -105,8 +110,7 @@ void TestHelp::oneWindowRaisedForEveryRequest()
     QCOMPARE(first->currentTopic(), HelpTopicContents);
 }
 
-void TestHelp::aClosedWindowIsMadeAgain()
-{
+void TestHelp::aClosedWindowIsMadeAgain() {
     ShowHelpTopic(HelpTopicLoadError);
     QPointer<HelpWindow> first = HelpWindowInstance();
     QVERIFY(first->close());
@@ -117,8 +121,7 @@ void TestHelp::aClosedWindowIsMadeAgain()
     QCOMPARE(HelpWindowInstance()->currentTopic(), HelpTopicLoadError);
 }
 
-void TestHelp::linksBetweenTopicsWork()
-{
+void TestHelp::linksBetweenTopicsWork() {
     ShowHelpTopic(HelpTopicContents);
     QTextBrowser* browser = HelpWindowInstance()->browser();
     // Every page the contents links to exists among the resources.
@@ -139,8 +142,7 @@ void TestHelp::linksBetweenTopicsWork()
     QCOMPARE(browser->documentTitle(), QString("Vantor Kestrune Help"));
 }
 
-void TestHelp::closesWithItsParent()
-{
+void TestHelp::closesWithItsParent() {
     auto* main = new QWidget;
     main->show();
     ShowHelpTopic(HelpTopicContents, main);

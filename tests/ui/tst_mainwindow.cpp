@@ -4,8 +4,8 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QEnterEvent>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
@@ -37,8 +37,7 @@ const QString NotFoundPrefix = QStringLiteral("The file \"");
 template <typename T>
 T* Find(const QObject& window, const char* name) {
     T* found = window.findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qWarning("no child named %s", name);
+    if (!found) qWarning("no child named %s", name);
     return found;
 }
 
@@ -92,17 +91,15 @@ private slots:
         QCOMPARE(window->changeGrid().rowCount(), 2);
         QCOMPARE(grid->model()->rowCount(), 1); // one empty row under the titles
         QCOMPARE(grid->model()->columnCount(), 4);
-        for (int c = 0; c < 4; ++c)
-            QCOMPARE(grid->model()->index(0, c).data().toString(), QString());
+        for (int c = 0; c < 4; ++c) QCOMPARE(grid->model()->index(0, c).data().toString(), QString());
         const QStringList titles{"Setting", "New Value", "Relation", "Old Value"};
-        for (int c = 0; c < 4; ++c)
-            QCOMPARE(grid->model()->headerData(c, Qt::Horizontal).toString(), titles[c]);
+        for (int c = 0; c < 4; ++c) QCOMPARE(grid->model()->headerData(c, Qt::Horizontal).toString(), titles[c]);
         QCOMPARE(window->versionText(), GetFileVersionText().left(30));
     }
 
     void startWithFileListsChangesWithoutPressingCompare() {
-        const QString path = WriteSettingsFile(*files_, QStringLiteral("MYRULES.vnt"),
-                                               {{"CrateSettings", 0, "CrateMinimum", 4}});
+        const QString path =
+            WriteSettingsFile(*files_, QStringLiteral("MYRULES.vnt"), {{"CrateSettings", 0, "CrateMinimum", 4}});
         DialogLog log;
         auto window = makeWindow(log, {path});
         QCOMPARE(window->changeGrid().rowCount(), 2); // loaded, not yet compared
@@ -115,9 +112,8 @@ private slots:
         QCOMPARE(window->captionText(), QStringLiteral(" - [MYRULES]"));
         QCOMPARE(QString::fromStdString(window->currentFileName()), path);
         QCOMPARE(window->changeGrid().rowCount(), 3);
-        QCOMPARE(GridRows(window->changeGrid()),
-                 QStringList({QStringLiteral("!General Crate Settings|||"),
-                              QStringLiteral("    Crate Minimum |4| up from |1")}));
+        QCOMPARE(GridRows(window->changeGrid()), QStringList({QStringLiteral("!General Crate Settings|||"),
+                                                              QStringLiteral("    Crate Minimum |4| up from |1")}));
         QCOMPARE(Find<QTableView>(*window, "changesView")->model()->rowCount(), 2);
         QVERIFY(Find<QPushButton>(*window, "exportButton")->isEnabled());
         QVERIFY(Find<QPushButton>(*window, "printButton")->isEnabled());
@@ -141,10 +137,10 @@ private slots:
     }
 
     void onlyTheFirstArgumentIsLoaded() {
-        const QString first = WriteSettingsFile(*files_, QStringLiteral("first.vnt"),
-                                                {{"CrateSettings", 0, "CrateMaximum", 1}});
-        const QString second = WriteSettingsFile(*files_, QStringLiteral("second.vnt"),
-                                                 {{"CrateSettings", 0, "CrateMinimum", 9}});
+        const QString first =
+            WriteSettingsFile(*files_, QStringLiteral("first.vnt"), {{"CrateSettings", 0, "CrateMaximum", 1}});
+        const QString second =
+            WriteSettingsFile(*files_, QStringLiteral("second.vnt"), {{"CrateSettings", 0, "CrateMinimum", 9}});
         const QString missing = files_->filePath(QStringLiteral("missing.vnt"));
         DialogLog log;
         auto window = makeWindow(log, {first, second, missing});
@@ -173,8 +169,8 @@ private slots:
     }
 
     void exportAndPrintStayEnabledOnceAChangeWasListed() {
-        const QString changed = WriteSettingsFile(*files_, QStringLiteral("changed.vnt"),
-                                                  {{"CrateSettings", 0, "CrateMinimum", 4}});
+        const QString changed =
+            WriteSettingsFile(*files_, QStringLiteral("changed.vnt"), {{"CrateSettings", 0, "CrateMinimum", 4}});
         const QString same = WriteSettingsFile(*files_, QStringLiteral("same.vnt"));
         DialogLog log;
         auto window = makeWindow(log, {changed});
@@ -193,9 +189,11 @@ private slots:
         QTest::addColumn<QString>("compareAgainst");
         QTest::addColumn<QString>("header");
         QTest::addColumn<bool>("listed");
-        QTest::newRow("defaults") << "Defs" << "Changes made from defaults for Big.Tanks.vnt are :" << true;
+        QTest::newRow("defaults") << "Defs"
+                                  << "Changes made from defaults for Big.Tanks.vnt are :" << true;
         // Nothing is compared in this mode; the report has the header and no rows.
-        QTest::newRow("last saved") << "LS" << "Changes Since Last Save for Big.Tanks.vnt are :" << false;
+        QTest::newRow("last saved") << "LS"
+                                    << "Changes Since Last Save for Big.Tanks.vnt are :" << false;
     }
     void exportWritesTheReportOfTheGrid() {
         QFETCH(QString, compareAgainst);
@@ -227,12 +225,14 @@ private slots:
         const QList<QByteArray> lines = file.readAll().split('\n');
         QCOMPARE(lines.value(0), header.toLatin1() + '\r');
         QCOMPARE(lines.value(1), QByteArray("File description : Fast tanks\r"));
-        const QByteArray row("|    Crate Minimum              |4                              | up from        |1                              |\r");
+        const QByteArray row("|    Crate Minimum              |4                              | up from        |1      "
+                             "                        |\r");
         QCOMPARE(lines.contains(row), listed);
     }
 
     void printSendsTheSameReportToThePrinter() {
-        const QString path = WriteSettingsFile(*files_, QStringLiteral("Tanks.vnt"), {{"CrateSettings", 0, "CrateMinimum", 4}});
+        const QString path =
+            WriteSettingsFile(*files_, QStringLiteral("Tanks.vnt"), {{"CrateSettings", 0, "CrateMinimum", 4}});
         const QString pdf = files_->filePath(QStringLiteral("report.pdf"));
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -259,8 +259,8 @@ private slots:
 
     void compareInLastSavedModeLeavesTheGridAlone() {
         OptionsStore::set(QStringLiteral("CompAgainst"), QStringLiteral("LS"));
-        const QString path = WriteSettingsFile(*files_, QStringLiteral("rules.vnt"),
-                                               {{"CrateSettings", 0, "CrateMinimum", 4}});
+        const QString path =
+            WriteSettingsFile(*files_, QStringLiteral("rules.vnt"), {{"CrateSettings", 0, "CrateMinimum", 4}});
         DialogLog log;
         auto window = makeWindow(log, {path});
         showWindow(*window); // runs Compare at once
@@ -285,8 +285,8 @@ private slots:
     }
 
     void lastSavedCompareKeepsEarlierRowsAndEnablesExportOnlyThen() {
-        const QString path = WriteSettingsFile(*files_, QStringLiteral("rules.vnt"),
-                                               {{"CrateSettings", 0, "CrateMinimum", 4}});
+        const QString path =
+            WriteSettingsFile(*files_, QStringLiteral("rules.vnt"), {{"CrateSettings", 0, "CrateMinimum", 4}});
         OptionsStore::set(QStringLiteral("CompAgainst"), QStringLiteral("LS"));
         DialogLog log;
         auto window = makeWindow(log, {path});
@@ -299,8 +299,8 @@ private slots:
     }
 
     void verboseToggleRegeneratesTheRelationColumn() {
-        const QString path = WriteSettingsFile(*files_, QStringLiteral("rules.vnt"),
-                                               {{"CrateSettings", 0, "CrateMinimum", 4}});
+        const QString path =
+            WriteSettingsFile(*files_, QStringLiteral("rules.vnt"), {{"CrateSettings", 0, "CrateMinimum", 4}});
         DialogLog log;
         auto window = makeWindow(log, {path});
         showWindow(*window);
@@ -328,8 +328,8 @@ private slots:
 
     void verboseToggleWithTitlesOnlyDoesNotRegenerate() {
         OptionsStore::set(QStringLiteral("DispOnlyTitles"), QStringLiteral("1"));
-        const QString path = WriteSettingsFile(*files_, QStringLiteral("rules.vnt"),
-                                               {{"CrateSettings", 0, "CrateMinimum", 4}});
+        const QString path =
+            WriteSettingsFile(*files_, QStringLiteral("rules.vnt"), {{"CrateSettings", 0, "CrateMinimum", 4}});
         DialogLog log;
         auto window = makeWindow(log, {path});
         showWindow(*window);
@@ -359,11 +359,14 @@ private slots:
         QTest::addColumn<QString>("expectedTitle");
         QTest::addColumn<bool>("expectFileName");
         QTest::addColumn<QStringList>("expectedRows");
-        QTest::newRow("version 6") << "good" << "Zem Vantor Kestrune - [Tanks]" << true
+        QTest::newRow("version 6") << "good"
+                                   << "Zem Vantor Kestrune - [Tanks]" << true
                                    << QStringList({QStringLiteral("!General Crate Settings|||"),
                                                    QStringLiteral("    Crate Minimum |4| up from |1")});
-        QTest::newRow("missing") << "missing" << "Zem Kestrune" << false << QStringList(QStringLiteral("|||"));
-        QTest::newRow("empty file") << "empty" << "Zem Vantor Kestrune" << false << QStringList(QStringLiteral("|||"));
+        QTest::newRow("missing") << "missing"
+                                 << "Zem Kestrune" << false << QStringList(QStringLiteral("|||"));
+        QTest::newRow("empty file") << "empty"
+                                    << "Zem Vantor Kestrune" << false << QStringList(QStringLiteral("|||"));
     }
     void fileOpenLoadsComparesAndAlwaysEnablesCompare() {
         QFETCH(QString, kind);
@@ -396,8 +399,10 @@ private slots:
     }
 
     void openThenExportNamesTheRowsOwnFile() {
-        const QString first = WriteSettingsFile(*files_, QStringLiteral("First.vnt"), {{"CrateSettings", 0, "CrateMinimum", 4}});
-        const QString second = WriteSettingsFile(*files_, QStringLiteral("Second.vnt"), {{"CrateSettings", 0, "CrateMaximum", 9}});
+        const QString first =
+            WriteSettingsFile(*files_, QStringLiteral("First.vnt"), {{"CrateSettings", 0, "CrateMinimum", 4}});
+        const QString second =
+            WriteSettingsFile(*files_, QStringLiteral("Second.vnt"), {{"CrateSettings", 0, "CrateMaximum", 9}});
         const QString out = files_->filePath(QStringLiteral("report.txt"));
         DialogLog log;
         WindowHooks hooks = RecordingHooks(log);
@@ -418,7 +423,8 @@ private slots:
     }
 
     void refusedLoadEmptiesTheGrid() {
-        const QString good = WriteSettingsFile(*files_, QStringLiteral("Good.vnt"), {{"CrateSettings", 0, "CrateMinimum", 4}});
+        const QString good =
+            WriteSettingsFile(*files_, QStringLiteral("Good.vnt"), {{"CrateSettings", 0, "CrateMinimum", 4}});
         const QString bad = files_->filePath(QStringLiteral("Bad.vnt"));
         {
             QFile f(bad);
@@ -452,7 +458,8 @@ private slots:
     }
 
     void refusedFileAfterALoadedOneClearsTheName() {
-        const QString good = WriteSettingsFile(*files_, QStringLiteral("Good.vnt"), {{"CrateSettings", 0, "CrateMinimum", 4}});
+        const QString good =
+            WriteSettingsFile(*files_, QStringLiteral("Good.vnt"), {{"CrateSettings", 0, "CrateMinimum", 4}});
         const QString bad = files_->filePath(QStringLiteral("Bad.vnt"));
         {
             QFile f(bad);
@@ -481,14 +488,22 @@ private slots:
     void captionTakesTheNameWithoutFolderAndExtension_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("shortened");
-        QTest::newRow("unix folder") << "/home/a/MYRULES.vnt" << "MYRULES";
-        QTest::newRow("windows folder") << "C:\\Games\\Big.Tanks.VNT" << "Big.Tanks";
-        QTest::newRow("no folder") << "abc.d.vnp" << "abc.d";
-        QTest::newRow("three characters") << "/x/abc" << "abc";
-        QTest::newRow("four characters") << "/x/abcd" << "";
-        QTest::newRow("five characters") << "/x/abcde" << "a";
-        QTest::newRow("no extension") << "/x/RULESFILE" << "RULES";
-        QTest::newRow("non-ASCII") << "/x/\u00e9t\u00e9.vnt" << "\u00e9t\u00e9";
+        QTest::newRow("unix folder") << "/home/a/MYRULES.vnt"
+                                     << "MYRULES";
+        QTest::newRow("windows folder") << "C:\\Games\\Big.Tanks.VNT"
+                                        << "Big.Tanks";
+        QTest::newRow("no folder") << "abc.d.vnp"
+                                   << "abc.d";
+        QTest::newRow("three characters") << "/x/abc"
+                                          << "abc";
+        QTest::newRow("four characters") << "/x/abcd"
+                                         << "";
+        QTest::newRow("five characters") << "/x/abcde"
+                                         << "a";
+        QTest::newRow("no extension") << "/x/RULESFILE"
+                                      << "RULES";
+        QTest::newRow("non-ASCII") << "/x/\u00e9t\u00e9.vnt"
+                                   << "\u00e9t\u00e9";
     }
     void captionTakesTheNameWithoutFolderAndExtension() {
         QFETCH(QString, path);
@@ -537,11 +552,21 @@ private slots:
         QTest::addColumn<QString>("hint");
         QTest::addColumn<int>("left");
         QTest::addColumn<int>("width");
-        QTest::newRow("help") << "helpButton" << "&Help" << "Get help" << 6 << 65;
-        QTest::newRow("export") << "exportButton" << "Export" << "Save changes as a text file" << 80 << 75;
-        QTest::newRow("print") << "printButton" << "Print Report" << "Print out the changes to a printer" << 160 << 89;
-        QTest::newRow("compare") << "compareButton" << "Compare" << "Generate list of changes" << -1 << 75;
-        QTest::newRow("close") << "closeButton" << "C&lose" << "Close Kestrune" << -1 << 75;
+        QTest::newRow("help") << "helpButton"
+                              << "&Help"
+                              << "Get help" << 6 << 65;
+        QTest::newRow("export") << "exportButton"
+                                << "Export"
+                                << "Save changes as a text file" << 80 << 75;
+        QTest::newRow("print") << "printButton"
+                               << "Print Report"
+                               << "Print out the changes to a printer" << 160 << 89;
+        QTest::newRow("compare") << "compareButton"
+                                 << "Compare"
+                                 << "Generate list of changes" << -1 << 75;
+        QTest::newRow("close") << "closeButton"
+                               << "C&lose"
+                               << "Close Kestrune" << -1 << 75;
     }
     void buttonsHaveTheirCaptionsHintsAndPlaces() {
         QFETCH(QString, name);
@@ -560,8 +585,7 @@ private slots:
         QCOMPARE(button->geometry().top(), 3);
         QCOMPARE(button->height(), 25);
         QCOMPARE(button->width(), width);
-        if (left >= 0)
-            QCOMPARE(button->x(), left);
+        if (left >= 0) QCOMPARE(button->x(), left);
     }
 
     void menusHaveTheirCaptionsHintsAndStates_data() {
@@ -569,36 +593,62 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("hint");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("open") << "openAction" << "&Open..." << "Load a Vantor file to Compare against Defaults" << true;
-        QTest::newRow("exit") << "exitAction" << "E&xit" << "Close Kestrune" << true;
-        QTest::newRow("defaults") << "compareDefaultsAction" << "Compare Against &Defaults"
+        QTest::newRow("open") << "openAction"
+                              << "&Open..."
+                              << "Load a Vantor file to Compare against Defaults" << true;
+        QTest::newRow("exit") << "exitAction"
+                              << "E&xit"
+                              << "Close Kestrune" << true;
+        QTest::newRow("defaults") << "compareDefaultsAction"
+                                  << "Compare Against &Defaults"
                                   << "Compare the current settings against the defualt settings for Red Alert" << true;
-        QTest::newRow("last saved")
-            << "compareLastSavedAction" << "Compare Against &Last Saved Version"
-            << "Compare the current settings against the previous version saved on disk." << false;
-        QTest::newRow("against file") << "compareFileAction" << "Compare Against &File..."
+        QTest::newRow("last saved") << "compareLastSavedAction"
+                                    << "Compare Against &Last Saved Version"
+                                    << "Compare the current settings against the previous version saved on disk."
+                                    << false;
+        QTest::newRow("against file") << "compareFileAction"
+                                      << "Compare Against &File..."
                                       << "Compare the current settings against another Vantor file" << true;
-        QTest::newRow("online help") << "helpAction" << "On-line Help" << "See the online help for this window" << true;
-        QTest::newRow("about") << "aboutAction" << "About..." << "" << true;
-        QTest::newRow("1st row") << "titleRowColourAction" << "Colour for &1st Row Headings" << "" << true;
-        QTest::newRow("dec") << "decreasedColourAction" << "Colour for &Decremented Values"
+        QTest::newRow("online help") << "helpAction"
+                                     << "On-line Help"
+                                     << "See the online help for this window" << true;
+        QTest::newRow("about") << "aboutAction"
+                               << "About..."
+                               << "" << true;
+        QTest::newRow("1st row") << "titleRowColourAction"
+                                 << "Colour for &1st Row Headings"
+                                 << "" << true;
+        QTest::newRow("dec") << "decreasedColourAction"
+                             << "Colour for &Decremented Values"
                              << "Change the colours for values that have decreased" << true;
-        QTest::newRow("hdrs") << "headingColourAction" << "Colour for &Headings" << "Sets the colour for the headings" << true;
-        QTest::newRow("inc") << "increasedColourAction" << "Colour for &Incremented Values"
+        QTest::newRow("hdrs") << "headingColourAction"
+                              << "Colour for &Headings"
+                              << "Sets the colour for the headings" << true;
+        QTest::newRow("inc") << "increasedColourAction"
+                             << "Colour for &Incremented Values"
                              << "Change the colours for values that have increased" << true;
-        QTest::newRow("new") << "newValueColourAction" << "Colour for &New Values"
+        QTest::newRow("new") << "newValueColourAction"
+                             << "Colour for &New Values"
                              << "Sets the colour of the values in the \"new\" column" << true;
-        QTest::newRow("old") << "oldValueColourAction" << "Colour for &Old Values"
+        QTest::newRow("old") << "oldValueColourAction"
+                             << "Colour for &Old Values"
                              << "Sets the colour of the values in the \"old\" column" << true;
-        QTest::newRow("changed") << "changedColourAction" << "Colour for &Other Changed Values"
-                                 << "Change the colours for values that have been generally changed, i.e. True to False "
-                                    "or MCV to Ranger etc...."
-                                 << true;
-        QTest::newRow("names only") << "titlesOnlyAction" << "&Only Display Titles of Changed Settings"
-                                    << "Only display a list of the titles of the settings that have been changed." << true;
-        QTest::newRow("title colour") << "titlesLikeRelationAction" << "Title &Same Colour as Relation"
+        QTest::newRow("changed")
+            << "changedColourAction"
+            << "Colour for &Other Changed Values"
+            << "Change the colours for values that have been generally changed, i.e. True to False "
+               "or MCV to Ranger etc...."
+            << true;
+        QTest::newRow("names only") << "titlesOnlyAction"
+                                    << "&Only Display Titles of Changed Settings"
+                                    << "Only display a list of the titles of the settings that have been changed."
+                                    << true;
+        QTest::newRow("title colour") << "titlesLikeRelationAction"
+                                      << "Title &Same Colour as Relation"
                                       << "Makes the setting title the same colour as the relation." << true;
-        QTest::newRow("verbose") << "verboseAction" << "&Verbose Descriptions" << "" << true;
+        QTest::newRow("verbose") << "verboseAction"
+                                 << "&Verbose Descriptions"
+                                 << "" << true;
     }
     void menusHaveTheirCaptionsHintsAndStates() {
         QFETCH(QString, name);
@@ -626,12 +676,10 @@ private slots:
         DialogLog log;
         MainWindow window({}, RecordingHooks(log));
         QStringList top;
-        for (QAction* a : window.menuBar()->actions())
-            top << a->text();
+        for (QAction* a : window.menuBar()->actions()) top << a->text();
         QCOMPARE(top, QStringList({"&File", "&Compare Options", "&View", "&Help"}));
         QStringList view;
-        for (QAction* a : Find<QMenu>(window, "viewMenu")->actions())
-            view << a->text();
+        for (QAction* a : Find<QMenu>(window, "viewMenu")->actions()) view << a->text();
         QCOMPARE(view, QStringList({"&Unread Keys..."}));
         QVERIFY(!Find<QAction>(window, "unreadKeysAction")->isEnabled());
         QStringList compare;
@@ -640,14 +688,12 @@ private slots:
         QCOMPARE(compare, QStringList({"Compare Against &Defaults", "Compare Against &Last Saved Version",
                                        "Compare Against &File...", "-", "Display &Options"}));
         QStringList display;
-        for (QAction* a : Find<QMenu>(window, "displayMenu")->actions())
-            display << a->text();
+        for (QAction* a : Find<QMenu>(window, "displayMenu")->actions()) display << a->text();
         QCOMPARE(display.size(), 4);
-        QCOMPARE(display.mid(1), QStringList({"&Only Display Titles of Changed Settings", "Title &Same Colour as Relation",
-                                              "&Verbose Descriptions"}));
+        QCOMPARE(display.mid(1), QStringList({"&Only Display Titles of Changed Settings",
+                                              "Title &Same Colour as Relation", "&Verbose Descriptions"}));
         QStringList colours;
-        for (QAction* a : Find<QMenu>(window, "coloursMenu")->actions())
-            colours << a->objectName();
+        for (QAction* a : Find<QMenu>(window, "coloursMenu")->actions()) colours << a->objectName();
         QCOMPARE(colours, QStringList({"titleRowColourAction", "decreasedColourAction", "headingColourAction",
                                        "increasedColourAction", "newValueColourAction", "oldValueColourAction",
                                        "changedColourAction"}));
@@ -656,8 +702,10 @@ private slots:
             help << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(help, QStringList({"On-line Help", "-", "About..."}));
         QVERIFY(Find<QAction>(window, "compareDefaultsAction")->actionGroup()->isExclusive());
-        QCOMPARE(Find<QAction>(window, "compareDefaultsAction")->actionGroup(), Find<QAction>(window, "compareLastSavedAction")->actionGroup());
-        QCOMPARE(Find<QAction>(window, "compareDefaultsAction")->actionGroup(), Find<QAction>(window, "compareFileAction")->actionGroup());
+        QCOMPARE(Find<QAction>(window, "compareDefaultsAction")->actionGroup(),
+                 Find<QAction>(window, "compareLastSavedAction")->actionGroup());
+        QCOMPARE(Find<QAction>(window, "compareDefaultsAction")->actionGroup(),
+                 Find<QAction>(window, "compareFileAction")->actionGroup());
         QVERIFY(Find<QAction>(window, "compareFileAction")->isCheckable());
     }
 
@@ -764,20 +812,22 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(QString, event);
-        const QString path = WriteSettingsFile(*files_, QStringLiteral("Tanks.vnt"), {{"CrateSettings", 0, "CrateMinimum", 4}});
+        const QString path =
+            WriteSettingsFile(*files_, QStringLiteral("Tanks.vnt"), {{"CrateSettings", 0, "CrateMinimum", 4}});
         DialogLog log;
         MainWindow window({path}, RecordingHooks(log));
         showWindow(window);
         QVERIFY(QTest::qWaitForWindowActive(&window));
         log.events.clear();
         QTest::keyClick(&window, static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers));
-        QTRY_VERIFY2(std::find(log.events.begin(), log.events.end(), event) != log.events.end(),
-                     qPrintable(event));
+        QTRY_VERIFY2(std::find(log.events.begin(), log.events.end(), event) != log.events.end(), qPrintable(event));
     }
 
     void f5ComparesAgain() {
-        const QString older = WriteSettingsFile(*files_, QStringLiteral("Old.vnt"), {{"CrateSettings", 0, "CrateMinimum", 4}});
-        const QString newer = WriteSettingsFile(*files_, QStringLiteral("New.vnt"), {{"CrateSettings", 0, "CrateMinimum", 6}});
+        const QString older =
+            WriteSettingsFile(*files_, QStringLiteral("Old.vnt"), {{"CrateSettings", 0, "CrateMinimum", 4}});
+        const QString newer =
+            WriteSettingsFile(*files_, QStringLiteral("New.vnt"), {{"CrateSettings", 0, "CrateMinimum", 6}});
         DialogLog log;
         MainWindow window({QStringLiteral("--against"), older, newer}, RecordingHooks(log));
         showWindow(window);

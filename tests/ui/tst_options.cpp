@@ -85,9 +85,9 @@ private slots:
 
     void flagTexts_data() {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("verbose");       // on unless "0"
-        QTest::addColumn<bool>("onlyTitles");    // on unless "0"
-        QTest::addColumn<bool>("titleSame");     // on only for "1"
+        QTest::addColumn<bool>("verbose");    // on unless "0"
+        QTest::addColumn<bool>("onlyTitles"); // on unless "0"
+        QTest::addColumn<bool>("titleSame");  // on only for "1"
         QTest::newRow("0") << "0" << false << false << false;
         QTest::newRow("1") << "1" << true << true << true;
         QTest::newRow("empty") << "" << true << true << false;
@@ -159,10 +159,14 @@ private slots:
     void writeThenReadBackExactly_data() {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("number") << "16711680" << "16711680";
-        QTest::newRow("blanks kept") << "  -5 " << "  -5 ";
-        QTest::newRow("commas kept") << "1, 2" << "1, 2";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("number") << "16711680"
+                                << "16711680";
+        QTest::newRow("blanks kept") << "  -5 "
+                                     << "  -5 ";
+        QTest::newRow("commas kept") << "1, 2"
+                                     << "1, 2";
+        QTest::newRow("empty") << ""
+                               << "";
         QTest::newRow("254 characters") << QString(254, QLatin1Char('7')) << QString(254, QLatin1Char('7'));
         QTest::newRow("255 characters") << QString(255, QLatin1Char('7')) << "dflt";
         QTest::newRow("300 characters") << QString(300, QLatin1Char('7')) << "dflt";
@@ -266,24 +270,58 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("option");
         QTest::addColumn<int>("expected");
-        QTest::newRow("Inc") << "Inc" << "123" << "increasedColour" << 123;
-        QTest::newRow("Dec letters") << "Dec" << "red" << "decreasedColour" << 255;
-        QTest::newRow("Chg empty") << "Chg" << "" << "changedColour" << 32768;
-        QTest::newRow("New signed") << "New" << " -2" << "newValueColour" << -2;
-        QTest::newRow("Fst") << "Fst" << "65280" << "titleRowColour" << 65280;
-        QTest::newRow("Old overflow") << "Old" << "4294967295" << "oldValueColour" << 0;
-        QTest::newRow("Set") << "Set" << "8421504" << "settingColour" << 8421504;
+        QTest::newRow("Inc") << "Inc"
+                             << "123"
+                             << "increasedColour" << 123;
+        QTest::newRow("Dec letters") << "Dec"
+                                     << "red"
+                                     << "decreasedColour" << 255;
+        QTest::newRow("Chg empty") << "Chg"
+                                   << ""
+                                   << "changedColour" << 32768;
+        QTest::newRow("New signed") << "New"
+                                    << " -2"
+                                    << "newValueColour" << -2;
+        QTest::newRow("Fst") << "Fst"
+                             << "65280"
+                             << "titleRowColour" << 65280;
+        QTest::newRow("Old overflow") << "Old"
+                                      << "4294967295"
+                                      << "oldValueColour" << 0;
+        QTest::newRow("Set") << "Set"
+                             << "8421504"
+                             << "settingColour" << 8421504;
         QTest::newRow("Hdr too long") << "Hdr" << QString(255, QLatin1Char('1')) << "headingColour" << 0;
-        QTest::newRow("Verbose 0") << "Verbose" << "0" << "verboseDescriptions" << 0;
-        QTest::newRow("Verbose word") << "Verbose" << "off" << "verboseDescriptions" << 1;
-        QTest::newRow("Verbose empty") << "Verbose" << "" << "verboseDescriptions" << 1;
-        QTest::newRow("CompAgainst LS") << "CompAgainst" << "LS" << "CompareDefaults" << 0;
-        QTest::newRow("CompAgainst defs") << "CompAgainst" << "defs" << "CompareDefaults" << 0;
-        QTest::newRow("CompAgainst Defs") << "CompAgainst" << " Defs " << "CompareDefaults" << 1;
-        QTest::newRow("DispOnlyTitles empty") << "DispOnlyTitles" << "" << "titlesOnly" << 1;
-        QTest::newRow("DispOnlyTitles 0") << "DispOnlyTitles" << " 0" << "titlesOnly" << 0;
-        QTest::newRow("TitleSameAsRel 1") << "TitleSameAsRel" << "1 " << "titlesLikeRelation" << 1;
-        QTest::newRow("TitleSameAsRel yes") << "TitleSameAsRel" << "yes" << "titlesLikeRelation" << 0;
+        QTest::newRow("Verbose 0") << "Verbose"
+                                   << "0"
+                                   << "verboseDescriptions" << 0;
+        QTest::newRow("Verbose word") << "Verbose"
+                                      << "off"
+                                      << "verboseDescriptions" << 1;
+        QTest::newRow("Verbose empty") << "Verbose"
+                                       << ""
+                                       << "verboseDescriptions" << 1;
+        QTest::newRow("CompAgainst LS") << "CompAgainst"
+                                        << "LS"
+                                        << "CompareDefaults" << 0;
+        QTest::newRow("CompAgainst defs") << "CompAgainst"
+                                          << "defs"
+                                          << "CompareDefaults" << 0;
+        QTest::newRow("CompAgainst Defs") << "CompAgainst"
+                                          << " Defs "
+                                          << "CompareDefaults" << 1;
+        QTest::newRow("DispOnlyTitles empty") << "DispOnlyTitles"
+                                              << ""
+                                              << "titlesOnly" << 1;
+        QTest::newRow("DispOnlyTitles 0") << "DispOnlyTitles"
+                                          << " 0"
+                                          << "titlesOnly" << 0;
+        QTest::newRow("TitleSameAsRel 1") << "TitleSameAsRel"
+                                          << "1 "
+                                          << "titlesLikeRelation" << 1;
+        QTest::newRow("TitleSameAsRel yes") << "TitleSameAsRel"
+                                            << "yes"
+                                            << "titlesLikeRelation" << 0;
     }
     void storedValuesAreReadAtStart() {
         QFETCH(QString, name);
@@ -315,8 +353,10 @@ private slots:
         QCOMPARE(Find<QAction>(window, "verboseAction")->isChecked(), o.verboseDescriptions);
         QCOMPARE(Find<QAction>(window, "titlesOnlyAction")->isChecked(), o.titlesOnly);
         QCOMPARE(Find<QAction>(window, "titlesLikeRelationAction")->isChecked(), o.titlesLikeRelation);
-        QCOMPARE(Find<QAction>(window, "compareDefaultsAction")->isChecked(), window.compareMode() == CompareMode::Defaults);
-        QCOMPARE(Find<QAction>(window, "compareLastSavedAction")->isChecked(), window.compareMode() == CompareMode::LastSaved);
+        QCOMPARE(Find<QAction>(window, "compareDefaultsAction")->isChecked(),
+                 window.compareMode() == CompareMode::Defaults);
+        QCOMPARE(Find<QAction>(window, "compareLastSavedAction")->isChecked(),
+                 window.compareMode() == CompareMode::LastSaved);
         QCOMPARE(grid->columnWidth(2), o.verboseDescriptions ? 100 : 64);
         QVERIFY(log.messages.empty()); // unreadable values never bring a message
     }
@@ -327,9 +367,15 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("valueName");
         QTest::addColumn<QString>("firstText");
-        QTest::newRow("titles only") << "titlesOnlyAction" << "DispOnlyTitles" << "1";
-        QTest::newRow("title colour") << "titlesLikeRelationAction" << "TitleSameAsRel" << "1";
-        QTest::newRow("verbose") << "verboseAction" << "Verbose" << "0";
+        QTest::newRow("titles only") << "titlesOnlyAction"
+                                     << "DispOnlyTitles"
+                                     << "1";
+        QTest::newRow("title colour") << "titlesLikeRelationAction"
+                                      << "TitleSameAsRel"
+                                      << "1";
+        QTest::newRow("verbose") << "verboseAction"
+                                 << "Verbose"
+                                 << "0";
     }
     void togglesAreStoredAtOnce() {
         QFETCH(QString, item);
@@ -365,13 +411,20 @@ private slots:
     void colourCommandsStoreTheChosenColour_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("valueName");
-        QTest::newRow("1st row") << "titleRowColourAction" << "Fst";
-        QTest::newRow("decreased") << "decreasedColourAction" << "Dec";
-        QTest::newRow("headings") << "headingColourAction" << "Hdr";
-        QTest::newRow("increased") << "increasedColourAction" << "Inc";
-        QTest::newRow("new") << "newValueColourAction" << "New";
-        QTest::newRow("old") << "oldValueColourAction" << "Old";
-        QTest::newRow("changed") << "changedColourAction" << "Chg";
+        QTest::newRow("1st row") << "titleRowColourAction"
+                                 << "Fst";
+        QTest::newRow("decreased") << "decreasedColourAction"
+                                   << "Dec";
+        QTest::newRow("headings") << "headingColourAction"
+                                  << "Hdr";
+        QTest::newRow("increased") << "increasedColourAction"
+                                   << "Inc";
+        QTest::newRow("new") << "newValueColourAction"
+                             << "New";
+        QTest::newRow("old") << "oldValueColourAction"
+                             << "Old";
+        QTest::newRow("changed") << "changedColourAction"
+                                 << "Chg";
     }
     void colourCommandsStoreTheChosenColour() {
         QFETCH(QString, item);
@@ -382,9 +435,10 @@ private slots:
         auto* action = Find<QAction>(window, item.toLatin1().constData());
         auto optionOf = [&window, &valueName]() -> ColourValue {
             const DisplayOptions& o = window.displayOptions();
-            const std::map<QString, ColourValue> byName{
-                {"Fst", o.titleRowColour}, {"Dec", o.decreasedColour}, {"Hdr", o.headingColour}, {"Inc", o.increasedColour},
-                {"New", o.newValueColour}, {"Old", o.oldValueColour}, {"Chg", o.changedColour}};
+            const std::map<QString, ColourValue> byName{{"Fst", o.titleRowColour}, {"Dec", o.decreasedColour},
+                                                        {"Hdr", o.headingColour},  {"Inc", o.increasedColour},
+                                                        {"New", o.newValueColour}, {"Old", o.oldValueColour},
+                                                        {"Chg", o.changedColour}};
             return byName.at(valueName);
         };
         QCOMPARE(optionOf(), 4242);

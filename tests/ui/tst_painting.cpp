@@ -15,9 +15,9 @@
 
 #include "ChangeCellDelegate.h"
 #include "ChangeCellPainter.h"
+#include "ChangeGridModel.h"
 #include "TitleRowHeader.h"
 #include "WindowFont.h"
-#include "ChangeGridModel.h"
 #include "WindowTestSupport.h"
 
 using namespace kestrune;
@@ -62,21 +62,17 @@ bool InkHasColour(const Ink& ink, QRgb background, const QColor& expected, QStri
         const double e[3] = {double(expected.red() - qRed(background)), double(expected.green() - qGreen(background)),
                              double(expected.blue() - qBlue(background))};
         const double ee = e[0] * e[0] + e[1] * e[1] + e[2] * e[2];
-        if (ee == 0)
-            return false;
+        if (ee == 0) return false;
         const double a = (d[0] * e[0] + d[1] * e[1] + d[2] * e[2]) / ee;
-        if (a < 0.6)
-            continue; // too faint to tell
+        if (a < 0.6) continue; // too faint to tell
         ++strong;
         for (int i = 0; i < 3; ++i)
             if (std::abs(d[i] - a * e[i]) > 40) {
-                if (why)
-                    *why = QStringLiteral("pixel %1 is no blend of %2").arg(QColor(p).name(), expected.name());
+                if (why) *why = QStringLiteral("pixel %1 is no blend of %2").arg(QColor(p).name(), expected.name());
                 return false;
             }
     }
-    if (strong < 3 && why)
-        *why = QStringLiteral("only %1 strong pixels").arg(strong);
+    if (strong < 3 && why) *why = QStringLiteral("only %1 strong pixels").arg(strong);
     return strong >= 3;
 }
 
@@ -100,8 +96,7 @@ public:
         view_->setFont(WindowFont());
         view_->setSelectionMode(QAbstractItemView::NoSelection);
         const int widths[] = {140, 109, options.verboseDescriptions ? 100 : 64, 109};
-        for (int c = 0; c < 4; ++c)
-            view_->setColumnWidth(c, widths[c]);
+        for (int c = 0; c < 4; ++c) view_->setColumnWidth(c, widths[c]);
         view_->resize(560, 26 + 24 * grid.rowCount());
         view_->show();
         QVERIFY(QTest::qWaitForWindowExposed(view_.get()));
@@ -144,8 +139,7 @@ void FillRows(ChangeGrid& grid, bool verbose) {
     };
     int r = 1;
     for (const auto& row : rows) {
-        for (int c = 0; c < 4; ++c)
-            grid.setCell(c, r, row[c]);
+        for (int c = 0; c < 4; ++c) grid.setCell(c, r, row[c]);
         ++r;
     }
     grid.setChangeRowCount(r - 1);
@@ -160,10 +154,10 @@ void DistinctColours(DisplayOptions& o) {
     o.titleRowColour = Bgr(160, 0, 0);
 }
 
-#define VERIFY_INK_COLOUR(ink, background, colour)                                                   \
-    do {                                                                                             \
-        QString why_;                                                                                \
-        QVERIFY2(InkHasColour((ink), (background), (colour), &why_), qPrintable(why_));              \
+#define VERIFY_INK_COLOUR(ink, background, colour)                                                                     \
+    do {                                                                                                               \
+        QString why_;                                                                                                  \
+        QVERIFY2(InkHasColour((ink), (background), (colour), &why_), qPrintable(why_));                                \
     } while (false)
 
 } // namespace
@@ -232,9 +226,9 @@ private slots:
             VERIFY_INK_COLOUR(InkIn(image, g.inside(1, r), bg), bg, ColourOf(g.options.newValueColour));
             VERIFY_INK_COLOUR(InkIn(image, g.inside(3, r), bg), bg, ColourOf(g.options.oldValueColour));
         }
-        VERIFY_INK_COLOUR(InkIn(image, g.inside(2, 2), bg), bg, QColor(0, 0, 255));   // up: blue
-        VERIFY_INK_COLOUR(InkIn(image, g.inside(2, 3), bg), bg, QColor(255, 0, 0));   // down: red
-        VERIFY_INK_COLOUR(InkIn(image, g.inside(2, 4), bg), bg, QColor(0, 128, 0));   // changed: green
+        VERIFY_INK_COLOUR(InkIn(image, g.inside(2, 2), bg), bg, QColor(0, 0, 255)); // up: blue
+        VERIFY_INK_COLOUR(InkIn(image, g.inside(2, 3), bg), bg, QColor(255, 0, 0)); // down: red
+        VERIFY_INK_COLOUR(InkIn(image, g.inside(2, 4), bg), bg, QColor(0, 128, 0)); // changed: green
     }
 
     void relationColoursFollowTheGridsRelationTexts() {
@@ -300,8 +294,7 @@ private slots:
             int n = 0;
             for (int y = 1; y < cell.height() - 2; ++y)
                 for (int x = 1; x < cell.width() - 2; ++x)
-                    if (Distance(ref.pixel(x, y), image.pixel(cell.left() + x, cell.top() + y)) > 60)
-                        ++n;
+                    if (Distance(ref.pixel(x, y), image.pixel(cell.left() + x, cell.top() + y)) > 60) ++n;
             return n;
         };
         const int asDrawn = differing(reference(QStringLiteral("General Crate Settings"), true));
@@ -336,8 +329,7 @@ private slots:
         g.options.titlesOnly = true;
         g.build();
         const QImage image = g.image();
-        for (int c = 0; c < 4; ++c)
-            QVERIFY(InkIn(image, g.inside(c, 0), g.titleBackground()).count > 0);
+        for (int c = 0; c < 4; ++c) QVERIFY(InkIn(image, g.inside(c, 0), g.titleBackground()).count > 0);
         for (int r = 1; r <= 5; ++r) {
             QVERIFY2(InkIn(image, g.inside(0, r), g.cellBackground()).count > 0, qPrintable(QString::number(r)));
             for (int c = 1; c < 4; ++c) {
@@ -373,8 +365,7 @@ private slots:
     void arrowFormDrawsArrows() {
         const QFont arrows(QStringLiteral("DejaVu Sans"));
         const QFontMetrics metrics(arrows);
-        for (char32_t glyph : {U'\u21E7', U'\u21E9', U'\u21F3'})
-            QVERIFY(metrics.inFontUcs4(glyph));
+        for (char32_t glyph : {U'\u21E7', U'\u21E9', U'\u21F3'}) QVERIFY(metrics.inFontUcs4(glyph));
         QCOMPARE(ArrowFormText(ArrowUpRelation), QStringLiteral(" \u21E7 "));
         QCOMPARE(ArrowFormText(ArrowDownRelation), QStringLiteral(" \u21E9 "));
         QCOMPARE(ArrowFormText(ArrowChangedRelation), QStringLiteral(" \u21F3 "));
@@ -404,8 +395,7 @@ private slots:
                 int left = -1, right = -1;
                 for (int x = ink.bounds.left(); x <= ink.bounds.right(); ++x)
                     if (Distance(image.pixel(x, y), bg) > 60) {
-                        if (left < 0)
-                            left = x;
+                        if (left < 0) left = x;
                         right = x;
                     }
                 best = std::max(best, left < 0 ? 0 : right - left + 1);

@@ -8,12 +8,11 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QMessageBox>
+#include <QFontInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
-#include <QTimer>
-#include <QFontInfo>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -22,6 +21,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <memory>
 
@@ -30,8 +30,7 @@ using namespace kestrune;
 namespace {
 
 // A report of `rows` value rows under one heading.
-std::vector<std::string> Report(int rows)
-{
+std::vector<std::string> Report(int rows) {
     ChangeGrid grid;
     grid.writeTitles();
     grid.setCell(0, 1, "!General Crate Settings");
@@ -49,8 +48,7 @@ std::vector<std::string> Report(int rows)
 }
 
 std::unique_ptr<QPrinter> PdfPrinter(const QString& path, QPageLayout::Orientation orientation,
-                                     QPageSize::PageSizeId size = QPageSize::A4)
-{
+                                     QPageSize::PageSizeId size = QPageSize::A4) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(path);
@@ -65,14 +63,12 @@ struct Recorder {
     QPageLayout::Orientation choose = QPageLayout::Landscape;
     bool choosesNothing = false; // as if the page setup was cancelled
 
-    PrintHooks hooks(QPrinter* printer)
-    {
+    PrintHooks hooks(QPrinter* printer) {
         PrintHooks h;
         h.notice = [this](QWidget*, const QString& text) { events << "notice:" + text; };
         h.pageSetup = [this](QWidget*, QPrinter& p) {
             events << "pageSetup";
-            if (!choosesNothing)
-                p.setPageOrientation(choose);
+            if (!choosesNothing) p.setPageOrientation(choose);
         };
         h.errorBox = [this](QWidget*, const QString& text) { errors << text; };
         h.printer = printer;
@@ -80,49 +76,38 @@ struct Recorder {
     }
 };
 
-QString Tool(const char* name)
-{
-    return QStandardPaths::findExecutable(QString::fromLatin1(name));
-}
+QString Tool(const char* name) { return QStandardPaths::findExecutable(QString::fromLatin1(name)); }
 
-QString Run(const QString& program, const QStringList& arguments)
-{
+QString Run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QString();
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) return QString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-QString PdfInfo(const QString& pdf, const QString& field)
-{
+QString PdfInfo(const QString& pdf, const QString& field) {
     const QString info = Run(Tool("pdfinfo"), {pdf});
     const QRegularExpression line("^" + field + ":\\s*(.*)$", QRegularExpression::MultilineOption);
     return line.match(info).captured(1).trimmed();
 }
 
 // The printed text as lines, trailing blanks and form feeds dropped.
-QStringList PdfLines(const QString& pdf)
-{
+QStringList PdfLines(const QString& pdf) {
     QString text = Run(Tool("pdftotext"), {"-layout", pdf, "-"});
     text.remove(QChar('\f'));
     QStringList lines = text.split('\n');
     for (QString& line : lines) {
-        while (line.endsWith(' '))
-            line.chop(1);
+        while (line.endsWith(' ')) line.chop(1);
     }
-    while (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
+    while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     return lines;
 }
 
-QStringList Trimmed(const std::vector<std::string>& report)
-{
+QStringList Trimmed(const std::vector<std::string>& report) {
     QStringList lines;
     for (const std::string& line : report) {
         QString text = QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
-        while (text.endsWith(' '))
-            text.chop(1);
+        while (text.endsWith(' ')) text.chop(1);
         lines << text;
     }
     return lines;
@@ -130,27 +115,20 @@ QStringList Trimmed(const std::vector<std::string>& report)
 
 // The printed lines with the page's left margin taken off: the smallest
 // indentation of any line that holds text.
-QStringList Unindented(QStringList lines)
-{
+QStringList Unindented(QStringList lines) {
     auto indent = [](const QString& line) {
         qsizetype i = 0;
-        while (i < line.size() && line[i] == ' ')
-            ++i;
+        while (i < line.size() && line[i] == ' ') ++i;
         return i;
     };
     qsizetype margin = -1;
     for (const QString& line : lines)
-        if (!line.isEmpty())
-            margin = margin < 0 ? indent(line) : std::min(margin, indent(line));
-    for (QString& line : lines)
-        line = line.mid(std::max<qsizetype>(margin, 0));
+        if (!line.isEmpty()) margin = margin < 0 ? indent(line) : std::min(margin, indent(line));
+    for (QString& line : lines) line = line.mid(std::max<qsizetype>(margin, 0));
     return lines;
 }
 
-QTextDocument* Surface(QWidget& window)
-{
-    return window.findChild<QTextDocument*>("printSurface");
-}
+QTextDocument* Surface(QWidget& window) { return window.findChild<QTextDocument*>("printSurface"); }
 
 } // namespace
 
@@ -175,14 +153,12 @@ private:
     bool poppler_ = false;
 };
 
-void TestPrint::initTestCase()
-{
+void TestPrint::initTestCase() {
     QVERIFY(dir_.isValid());
     poppler_ = !Tool("pdftotext").isEmpty() && !Tool("pdfinfo").isEmpty();
 }
 
-void TestPrint::printsTheReportAsOneTitledJob()
-{
+void TestPrint::printsTheReportAsOneTitledJob() {
     const QString pdf = dir_.filePath("report.pdf");
     auto printer = PdfPrinter(pdf, QPageLayout::Portrait);
     Recorder recorder;
@@ -198,8 +174,7 @@ void TestPrint::printsTheReportAsOneTitledJob()
     QVERIFY(QFileInfo(pdf).size() > 0);
     QVERIFY(Surface(window) && Surface(window)->isEmpty());
 
-    if (!poppler_)
-        QSKIP("pdftotext and pdfinfo are not installed");
+    if (!poppler_) QSKIP("pdftotext and pdfinfo are not installed");
     QCOMPARE(PdfInfo(pdf, "Title"), QString("Vantor Changes Report"));
     QCOMPARE(PdfInfo(pdf, "Pages"), QString("1"));
     QCOMPARE(PdfInfo(pdf, "Page size").contains("842"), true); // landscape A4 is 842 points wide
@@ -207,8 +182,7 @@ void TestPrint::printsTheReportAsOneTitledJob()
     QCOMPARE(Unindented(PdfLines(pdf)), Trimmed(report));
 }
 
-void TestPrint::cancelledPageSetupStillPrints()
-{
+void TestPrint::cancelledPageSetupStillPrints() {
     const QString pdf = dir_.filePath("cancelled.pdf");
     auto printer = PdfPrinter(pdf, QPageLayout::Landscape);
     Recorder recorder;
@@ -217,21 +191,18 @@ void TestPrint::cancelledPageSetupStillPrints()
     QVERIFY(PrintReport(&window, Report(2), recorder.hooks(printer.get())));
     QCOMPARE(recorder.events.size(), 2);
     QVERIFY(recorder.errors.isEmpty());
-    if (!poppler_)
-        QSKIP("pdftotext and pdfinfo are not installed");
+    if (!poppler_) QSKIP("pdftotext and pdfinfo are not installed");
     QCOMPARE(Unindented(PdfLines(pdf)), Trimmed(Report(2)));
 }
 
-void TestPrint::longReportContinuesOnMorePages()
-{
+void TestPrint::longReportContinuesOnMorePages() {
     const QString pdf = dir_.filePath("long.pdf");
     auto printer = PdfPrinter(pdf, QPageLayout::Landscape);
     Recorder recorder;
     QWidget window;
     const std::vector<std::string> report = Report(200);
     QVERIFY(PrintReport(&window, report, recorder.hooks(printer.get())));
-    if (!poppler_)
-        QSKIP("pdftotext and pdfinfo are not installed");
+    if (!poppler_) QSKIP("pdftotext and pdfinfo are not installed");
     QVERIFY(PdfInfo(pdf, "Pages").toInt() >= 3);
     // Every line, once and in order, across the pages of the one file. On
     // pages of table rows alone pdftotext guesses the spacing differently,
@@ -239,15 +210,13 @@ void TestPrint::longReportContinuesOnMorePages()
     auto words = [](const QStringList& lines) {
         QStringList kept;
         for (const QString& line : lines)
-            if (!line.trimmed().isEmpty())
-                kept << line.simplified();
+            if (!line.trimmed().isEmpty()) kept << line.simplified();
         return kept;
     };
     QCOMPARE(words(PdfLines(pdf)), words(Trimmed(report)));
 }
 
-void TestPrint::narrowPagesWrapLongLines()
-{
+void TestPrint::narrowPagesWrapLongLines() {
     const QString pdf = dir_.filePath("narrow.pdf");
     auto printer = PdfPrinter(pdf, QPageLayout::Portrait, QPageSize::A5);
     Recorder recorder;
@@ -255,8 +224,7 @@ void TestPrint::narrowPagesWrapLongLines()
     QWidget window;
     const std::vector<std::string> report = Report(1);
     QVERIFY(PrintReport(&window, report, recorder.hooks(printer.get())));
-    if (!poppler_)
-        QSKIP("pdftotext and pdfinfo are not installed");
+    if (!poppler_) QSKIP("pdftotext and pdfinfo are not installed");
     const QStringList printed = PdfLines(pdf);
     const QString top = QString::fromStdString(report[3]);
     QCOMPARE(top.size(), 114);
@@ -265,13 +233,11 @@ void TestPrint::narrowPagesWrapLongLines()
     QVERIFY(!printed.join('\n').contains(top));
     bool found = false;
     for (qsizetype i = 0; i + 1 < printed.size() && !found; ++i)
-        found = printed[i].trimmed().size() < top.size() &&
-                printed[i].trimmed() + printed[i + 1].trimmed() == top;
+        found = printed[i].trimmed().size() < top.size() && printed[i].trimmed() + printed[i + 1].trimmed() == top;
     QVERIFY(found);
 }
 
-void TestPrint::printingTwicePrintsTheSameReport()
-{
+void TestPrint::printingTwicePrintsTheSameReport() {
     QWidget window;
     Recorder recorder;
     const std::vector<std::string> report = Report(5);
@@ -284,15 +250,13 @@ void TestPrint::printingTwicePrintsTheSameReport()
     QVERIFY(PrintReport(&window, report, recorder.hooks(printer.get())));
     QVERIFY(Surface(window)->isEmpty());
     QCOMPARE(window.findChildren<QTextDocument*>().size(), 1);
-    if (!poppler_)
-        QSKIP("pdftotext and pdfinfo are not installed");
+    if (!poppler_) QSKIP("pdftotext and pdfinfo are not installed");
     const QStringList a = PdfLines(first);
     QCOMPARE(PdfLines(second), a);
     QCOMPARE(a.filter("Report generated by Vantor Kestrune").size(), 1);
 }
 
-void TestPrint::printerErrorIsReported()
-{
+void TestPrint::printerErrorIsReported() {
     QWidget window;
     Recorder recorder;
     auto printer = PdfPrinter(dir_.filePath("no such folder/report.pdf"), QPageLayout::Landscape);
@@ -306,13 +270,11 @@ void TestPrint::printerErrorIsReported()
     printer->setOutputFileName(pdf);
     QVERIFY(PrintReport(&window, Report(2), recorder.hooks(printer.get())));
     QCOMPARE(recorder.errors.size(), 1);
-    if (!poppler_)
-        QSKIP("pdftotext and pdfinfo are not installed");
+    if (!poppler_) QSKIP("pdftotext and pdfinfo are not installed");
     QCOMPARE(Unindented(PdfLines(pdf)), Trimmed(Report(2)));
 }
 
-void TestPrint::noPrinterIsReported()
-{
+void TestPrint::noPrinterIsReported() {
     QWidget window;
     Recorder recorder;
     auto printer = PdfPrinter(QString(), QPageLayout::Landscape); // a PDF printer with nowhere to write
@@ -321,8 +283,7 @@ void TestPrint::noPrinterIsReported()
     QVERIFY(Surface(window)->isEmpty());
 }
 
-void TestPrint::surfaceHoldsTheLinesInTheReportFont()
-{
+void TestPrint::surfaceHoldsTheLinesInTheReportFont() {
     const QFont font = ReportPrintFont();
     QCOMPARE(font.families().value(0), QString("Courier New"));
     QVERIFY(font.families().contains("DejaVu Sans Mono"));
@@ -346,10 +307,8 @@ namespace {
 // What the printer-setup step shows: Qt's page setup where it is the
 // platform's own dialog (with its choice of printer), elsewhere the print
 // dialog, which offers the printers, paper and orientation.
-QString DescribeSetup(QWidget* modal)
-{
-    if (qobject_cast<QPageSetupDialog*>(modal))
-        return "pageSetup";
+QString DescribeSetup(QWidget* modal) {
+    if (qobject_cast<QPageSetupDialog*>(modal)) return "pageSetup";
     if (auto* dialog = qobject_cast<QPrintDialog*>(modal))
         return QString("printerSetup:toFile=%1,pageRange=%2,selection=%3,currentPage=%4")
             .arg(dialog->testOption(QAbstractPrintDialog::PrintToFile))
@@ -368,8 +327,7 @@ const QString ExpectedSetup = "printerSetup:toFile=1,pageRange=0,selection=0,cur
 
 } // namespace
 
-void TestPrint::theProgramsDialogsComeBeforePrinting()
-{
+void TestPrint::theProgramsDialogsComeBeforePrinting() {
     // The real notice box and printer-setup dialog, answered as they appear;
     // only the printer is a PDF file.
     const QString pdf = dir_.filePath("defaults.pdf");
@@ -398,13 +356,11 @@ void TestPrint::theProgramsDialogsComeBeforePrinting()
                                 "Orientaion for your printer.|1|1",
                                 ExpectedSetup}));
     QVERIFY(QFileInfo(pdf).size() > 0);
-    if (!poppler_)
-        QSKIP("pdftotext and pdfinfo are not installed");
+    if (!poppler_) QSKIP("pdftotext and pdfinfo are not installed");
     QCOMPARE(Unindented(PdfLines(pdf)), Trimmed(Report(1)));
 }
 
-void TestPrint::printerChosenInTheSetupIsUsed()
-{
+void TestPrint::printerChosenInTheSetupIsUsed() {
 #if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
     QSKIP("the platform's own page setup dialog chooses the printer here");
 #else
@@ -429,8 +385,7 @@ void TestPrint::printerChosenInTheSetupIsUsed()
             }
             return;
         }
-        if (answered)
-            return;
+        if (answered) return;
         auto* file = dialog->findChild<QLineEdit*>("filename");
         QVERIFY(file);
         file->setText(chosen);
@@ -445,8 +400,7 @@ void TestPrint::printerChosenInTheSetupIsUsed()
     QVERIFY(answered);
     QVERIFY(!QFileInfo::exists(before));
     QVERIFY(QFileInfo(chosen).size() > 0);
-    if (!poppler_)
-        QSKIP("pdftotext and pdfinfo are not installed");
+    if (!poppler_) QSKIP("pdftotext and pdfinfo are not installed");
     QCOMPARE(PdfInfo(chosen, "Title"), QString("Vantor Changes Report"));
     QCOMPARE(Unindented(PdfLines(chosen)), Trimmed(Report(1)));
 #endif

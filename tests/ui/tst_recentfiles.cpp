@@ -22,8 +22,7 @@ QStringList Listed(const MainWindow& window) {
     QStringList paths;
     for (int number = 1; number <= RecentFileLimit; ++number) {
         auto* item = window.findChild<QAction*>(QStringLiteral("recentFileAction%1").arg(number));
-        if (item && item->isVisible())
-            paths << item->statusTip();
+        if (item && item->isVisible()) paths << item->statusTip();
     }
     return paths;
 }
@@ -37,8 +36,7 @@ QStringList Stored() {
 
 QStringList Native(const QStringList& paths) {
     QStringList native;
-    for (const QString& path : paths)
-        native << QDir::toNativeSeparators(path);
+    for (const QString& path : paths) native << QDir::toNativeSeparators(path);
     return native;
 }
 
@@ -54,7 +52,8 @@ private:
     QStringList makeFiles(int count) {
         QStringList paths;
         for (int i = 1; i <= count; ++i)
-            paths << WriteSettingsFile(*files_, QStringLiteral("F%1.vnt").arg(i), {{"CrateSettings", 0, "CrateMinimum", double(i + 1)}});
+            paths << WriteSettingsFile(*files_, QStringLiteral("F%1.vnt").arg(i),
+                                       {{"CrateSettings", 0, "CrateMinimum", double(i + 1)}});
         return paths;
     }
     void open(MainWindow& window, DialogLog& log, const QString& path) {
@@ -84,8 +83,7 @@ private slots:
         const QStringList paths = makeFiles(10);
         DialogLog log;
         MainWindow window({paths[0]}, RecordingHooks(log));
-        for (int i = 1; i < 10; ++i)
-            open(window, log, paths[i]);
+        for (int i = 1; i < 10; ++i) open(window, log, paths[i]);
         open(window, log, paths[5]); // again: moves to the top, listed once
 
         const QStringList expected{paths[5], paths[9], paths[8], paths[7], paths[6], paths[4], paths[3], paths[2]};
@@ -121,8 +119,7 @@ private slots:
         {
             DialogLog log;
             MainWindow window({}, RecordingHooks(log));
-            for (const QString& path : paths)
-                open(window, log, path);
+            for (const QString& path : paths) open(window, log, path);
         }
         QVERIFY(QFile::remove(paths[1]));
         DialogLog log;
@@ -143,9 +140,8 @@ private slots:
         MainWindow window({}, RecordingHooks(log));
         window.findChild<QAction*>(QStringLiteral("recentFileAction2"))->trigger();
         QCOMPARE(QString::fromStdString(window.currentFileName()), paths[0]);
-        QCOMPARE(GridRows(window.changeGrid()),
-                 QStringList({QStringLiteral("!General Crate Settings|||"),
-                              QStringLiteral("    Crate Minimum |2| up from |1")}));
+        QCOMPARE(GridRows(window.changeGrid()), QStringList({QStringLiteral("!General Crate Settings|||"),
+                                                             QStringLiteral("    Crate Minimum |2| up from |1")}));
         QCOMPARE(window.windowTitle(), QStringLiteral("Zem Vantor Kestrune - [F1]"));
         QCOMPARE(Listed(window), Native({paths[0], paths[1]}));
     }

@@ -38,8 +38,7 @@ constexpr char ModText[] = "[1TNK]\r\nStrength=450\r\n";
 QString WriteText(const QTemporaryDir& dir, const QString& name, const char* text) {
     const QString path = dir.filePath(name);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
+    if (!file.open(QIODevice::WriteOnly)) return {};
     file.write(text);
     return path;
 }
@@ -131,8 +130,7 @@ private slots:
             summary = dialog.findChild<QLabel*>(QStringLiteral("unreadSummary"))->text();
             for (int r = 0; table && r < table->rowCount(); ++r) {
                 QStringList cells;
-                for (int c = 0; c < table->columnCount(); ++c)
-                    cells << table->item(r, c)->text();
+                for (int c = 0; c < table->columnCount(); ++c) cells << table->item(r, c)->text();
                 rows << cells.join(QLatin1Char('|'));
             }
         };

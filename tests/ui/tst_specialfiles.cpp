@@ -34,8 +34,7 @@ bool MakeSpecialFile(const QString& path, const QString& kind, const QTemporaryD
     if (kind == QLatin1String("zero link"))
         return QFileInfo::exists(QStringLiteral("/dev/zero")) && QFile::link(QStringLiteral("/dev/zero"), path);
     const QString fifo = kind == QLatin1String("fifo") ? path : dir.filePath(QStringLiteral("a-fifo"));
-    if (::mkfifo(QFile::encodeName(fifo).constData(), 0600) != 0)
-        return false;
+    if (::mkfifo(QFile::encodeName(fifo).constData(), 0600) != 0) return false;
     return kind == QLatin1String("fifo") || QFile::link(fifo, path);
 #else
     Q_UNUSED(path);
@@ -72,8 +71,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString clip = dir.filePath(QStringLiteral("vt.dat"));
-        if (!MakeSpecialFile(clip, kind, dir))
-            QSKIP("this system cannot make that kind of file");
+        if (!MakeSpecialFile(clip, kind, dir)) QSKIP("this system cannot make that kind of file");
 
         QPointer<AboutDialog> about = new AboutDialog(nullptr, QStringLiteral("1.3.0.1"), clip);
         about->show();
@@ -104,9 +102,9 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("Quenbury")));
-        const QString ini = shared ? folder.filePath(QStringLiteral("Quenbury.ini")) : OptionsStore::filePath(folder.path());
-        if (!MakeSpecialFile(ini, kind, folder))
-            QSKIP("this system cannot make that kind of file");
+        const QString ini =
+            shared ? folder.filePath(QStringLiteral("Quenbury.ini")) : OptionsStore::filePath(folder.path());
+        if (!MakeSpecialFile(ini, kind, folder)) QSKIP("this system cannot make that kind of file");
         OptionsStore::redirectTo(folder.path());
 
         QCOMPARE(ReadStoredText(OptionsKey, IncreasedColourName, QStringLiteral("dflt")), QStringLiteral("dflt"));

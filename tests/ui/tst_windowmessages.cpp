@@ -53,8 +53,7 @@ private slots:
         }
         QVERIFY(!parents.empty());
         QCOMPARE(parents.size(), log.messages.size());
-        for (QWidget* parent : parents)
-            QCOMPARE(parent, atStart ? nullptr : static_cast<QWidget*>(&window));
+        for (QWidget* parent : parents) QCOMPARE(parent, atStart ? nullptr : static_cast<QWidget*>(&window));
     }
 
     void theWindowBecomesTheParentOnlyOnceItIsShown() {

@@ -24,9 +24,7 @@ using namespace kestrune::uitest;
 
 namespace {
 
-QTableView* GridView(const MainWindow& window) {
-    return window.findChild<QTableView*>(QStringLiteral("changesView"));
-}
+QTableView* GridView(const MainWindow& window) { return window.findChild<QTableView*>(QStringLiteral("changesView")); }
 
 QHeaderView* TitleRow(const MainWindow& window) { return GridView(window)->horizontalHeader(); }
 
@@ -44,8 +42,7 @@ QString ManyChangesFile(const QTemporaryDir& dir) {
 int FirstSettingRow(const MainWindow& window) {
     const ChangeGrid& grid = window.changeGrid();
     for (int r = 1; r < grid.rowCount(); ++r)
-        if (grid.rowKind(r) == RowKind::Value && !grid.cell(0, r).empty())
-            return r - 1;
+        if (grid.rowKind(r) == RowKind::Value && !grid.cell(0, r).empty()) return r - 1;
     return -1;
 }
 
@@ -123,12 +120,10 @@ private slots:
     void aPlaceOffEveryScreenFallsBackToTheStartSize_data() {
         QTest::addColumn<QString>("stored");
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        QTest::newRow("right of the screen")
-            << QStringLiteral("%1 100 600 300 0").arg(screen.right() + 10);
+        QTest::newRow("right of the screen") << QStringLiteral("%1 100 600 300 0").arg(screen.right() + 10);
         QTest::newRow("below the screen") << QStringLiteral("100 %1 600 300 0").arg(screen.bottom() + 10);
         QTest::newRow("above the screen") << QStringLiteral("100 -3000 600 300 0");
-        QTest::newRow("only a corner showing")
-            << QStringLiteral("%1 100 600 300 0").arg(screen.right() - 20);
+        QTest::newRow("only a corner showing") << QStringLiteral("%1 100 600 300 0").arg(screen.right() - 20);
         QTest::newRow("not a place") << QStringLiteral("left top 600 300");
         QTest::newRow("no width") << QStringLiteral("100 100 0 300 0");
         QTest::newRow("too few numbers") << QStringLiteral("100 100 600 300");
