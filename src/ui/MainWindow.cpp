@@ -44,7 +44,10 @@
 #include "WindowFont.h"
 #include "WindowPlacement.h"
 #include "files/SettingsFile.h"
+#include "report/CsvReport.h"
 #include "report/GenerateChanges.h"
+#include "report/JsonReport.h"
+#include "report/MarkdownReport.h"
 #include "report/ReportSubject.h"
 #include "report/TextReport.h"
 #include "rules/RulesFragmentWriter.h"
@@ -610,9 +613,9 @@ void MainWindow::compare() {
     }
 }
 
-std::vector<std::string> MainWindow::reportLines() const {
+std::vector<std::string> MainWindow::reportLines(const ChangeGrid& grid) const {
     std::vector<std::string> lines;
-    BuildReportLines(lines, grid_, fileName_, compareMode(), settings_.FileDescription.view());
+    BuildReportLines(lines, grid, fileName_, compareMode(), settings_.FileDescription.view());
     if (!basePath_.isEmpty() && !lines.empty()) {
         // The header kestrune-report --against writes.
         lines.front() = AgainstHeaderLine(QFile::encodeName(basePath_).toStdString(), fileName_);
@@ -620,33 +623,82 @@ std::vector<std::string> MainWindow::reportLines() const {
     return lines;
 }
 
-void MainWindow::exportReport() {
-    // A name ending in .ini gets the rules fragment that, laid over the base
-    // of the comparison (the defaults or the base file), gives the loaded file.
-    auto fragmentLines = [this] {
-        SettingsRecord base{};
-        bool haveBase = false;
-        if (!basePath_.isEmpty()) {
-            std::string baseName;
-            RulesNotes baseNotes;
-            const LoadOutcome outcome = loadInput(base, baseName, basePath_, baseNotes);
-            haveBase = outcome != LoadOutcome::NotFound && outcome != LoadOutcome::Refused;
-        }
-        if (!haveBase) MakeDefaultSettings(base, settings_);
-        const std::string text = WriteRulesFragment(settings_, base).text;
-        std::vector<std::string> lines;
-        for (std::size_t start = 0; start < text.size();) {
-            const std::size_t end = text.find("\r\n", start);
-            lines.push_back(text.substr(start, end - start));
-            start = end == std::string::npos ? text.size() : end + 2;
-        }
-        return lines;
-    };
-    ExportReport(this, reportLines(), QFile::decodeName(QByteArray::fromStdString(fileName_)), lastExportName_,
-                 hooks_.exportHooks, fragmentLines);
+ReportColours MainWindow::reportColours() const {
+    ReportColours colours;
+    colours.increased = options_.increasedColour;
+    colours.decreased = options_.decreasedColour;
+    colours.changed = options_.changedColour;
+    colours.newValue = options_.newValueColour;
+    colours.oldValue = options_.oldValueColour;
+    colours.setting = options_.settingColour;
+    colours.heading = options_.headingColour;
+    colours.titleRow = options_.titleRowColour;
+    colours.settingLikeRelation = options_.titlesLikeRelation;
+    return colours;
 }
 
-void MainWindow::printReport() { PrintReport(this, reportLines(), hooks_.printHooks); }
+// The rules fragment that, laid over the base of the comparison (the
+// defaults or the base file), gives the loaded file.
+std::string MainWindow::rulesFragmentText() {
+    SettingsRecord base{};
+    bool haveBase = false;
+    if (!basePath_.isEmpty()) {
+        std::string baseName;
+        RulesNotes baseNotes;
+        const LoadOutcome outcome = loadInput(base, baseName, basePath_, baseNotes);
+        haveBase = outcome != LoadOutcome::NotFound && outcome != LoadOutcome::Refused;
+    }
+    if (!haveBase) MakeDefaultSettings(base, settings_);
+    return WriteRulesFragment(settings_, base).text;
+}
+
+std::string MainWindow::exportBytes(const ExportType& type, const ChangeGrid& grid) {
+    const std::string base = basePath_.isEmpty() ? std::string() : QFile::encodeName(basePath_).toStdString();
+    const bool arrows = !options_.verboseDescriptions;
+    std::string out;
+    switch (type.format) {
+    case ExportFormat::TextReport:
+        for (const std::string& line : reportLines(grid)) out.append(line).append("\r\n");
+        break;
+    case ExportFormat::Csv: {
+        CsvReport csv(CsvOptions{});
+        csv.append(out, grid, fileName_);
+        break;
+    }
+    case ExportFormat::Json: {
+        JsonReport json(base.empty() ? std::nullopt : std::optional<std::string_view>(base), false);
+        json.append(out, grid, fileName_);
+        json.finish(out);
+        break;
+    }
+    case ExportFormat::Markdown:
+    case ExportFormat::Html: {
+        ReportSubject subject;
+        subject.fileName = fileName_;
+        subject.againstName = base;
+        subject.description = settings_.FileDescription.view();
+        subject.grid = &grid;
+        if (type.format == ExportFormat::Markdown)
+            AppendMarkdownReport(out, std::span(&subject, 1), arrows);
+        else
+            AppendHtmlReport(out, std::span(&subject, 1), reportColours(), arrows);
+        break;
+    }
+    case ExportFormat::RulesFragment:
+        out = rulesFragmentText();
+        break;
+    }
+    return out;
+}
+
+void MainWindow::exportReport() {
+    ExportTypedReport(
+        this, [this](const ExportType& type) { return exportBytes(type, grid_); },
+        QFile::decodeName(QByteArray::fromStdString(fileName_)), lastExportName_, hooks_.exportTypeDialog,
+        hooks_.exportHooks);
+}
+
+void MainWindow::printReport() { PrintReport(this, reportLines(grid_), hooks_.printHooks); }
 
 void MainWindow::closeWindow() { close(); }
 

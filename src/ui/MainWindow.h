@@ -14,6 +14,7 @@
 #include "WindowMessages.h"
 #include "files/SettingsFile.h"
 #include "report/ChangeGrid.h"
+#include "report/HtmlReport.h"
 #include "rules/RulesTextReader.h"
 #include "settings/SettingsRecord.h"
 
@@ -134,7 +135,12 @@ private:
     void showRecentFiles();
     // Ticks the Compare Options item of the mode in force.
     void showCompareMode();
-    std::vector<std::string> reportLines() const;
+    std::vector<std::string> reportLines(const ChangeGrid& grid) const;
+    // What Export writes for `type`, made from `grid` by the core's writer.
+    // Reads the base file again for a rules fragment, so not const.
+    std::string exportBytes(const ExportType& type, const ChangeGrid& grid);
+    std::string rulesFragmentText();
+    ReportColours reportColours() const;
     void placeButtons();
     void fitLastColumn();
     void setColumnWidths(bool verbose);

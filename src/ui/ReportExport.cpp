@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSaveFile>
 
@@ -63,6 +64,38 @@ QString RunSaveDialog(QWidget* parent, const QString& proposedName) {
     }
 }
 
+std::optional<ExportChoice> RunTypedSaveDialog(QWidget* parent, const QString& proposedName) {
+    QFileDialog dialog(parent, QStringLiteral("Export"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(ExportTypeFilters());
+    dialog.setDefaultSuffix(QString::fromLatin1(ExportDefaultSuffix));
+    // The name in the dialog takes the extension of the type chosen.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        if (filter == ExportTypeFilters().constLast()) return; // All Files: the name stays as it is
+        const ExportType& type = ExportTypeOfFilter(filter);
+        dialog.setDefaultSuffix(QString::fromLatin1(type.suffix));
+        if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(WithExportSuffix(name->text(), type));
+    });
+    const QFileInfo proposal(proposedName);
+    if (proposal.isAbsolute())
+        dialog.setDirectory(proposal.absolutePath());
+    else if (!LastExportFolder().isEmpty())
+        dialog.setDirectory(LastExportFolder());
+    dialog.selectFile(proposal.fileName());
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        const QString chosen = dialog.selectedFiles().constFirst();
+        if (QFileInfo::exists(chosen) || ConfirmCreate(parent, dialog.windowTitle(), chosen)) {
+            LastExportFolder() = QFileInfo(chosen).absolutePath();
+            return ExportChoice{chosen, &ExportTypeOfChoice(dialog.selectedNameFilter(), chosen)};
+        }
+        dialog.setDirectory(QFileInfo(chosen).absolutePath());
+        dialog.selectFile(QFileInfo(chosen).fileName());
+    }
+}
+
 void ShowErrorBox(QWidget* parent, const QString& text) { QMessageBox::critical(parent, ApplicationTitleText(), text); }
 
 } // namespace
@@ -97,7 +130,29 @@ bool WriteExportFile(const QString& path, const std::vector<std::string>& lines,
     return ok;
 }
 
+bool WriteExportBytes(const QString& path, std::string_view bytes, QString* errorText) {
+    QSaveFile file(path);
+    bool ok = file.open(QIODevice::WriteOnly);
+    const auto size = static_cast<qint64>(bytes.size());
+    if (ok && size > 0) ok = file.write(bytes.data(), size) == size;
+    // As in WriteExportFile: a buffer that fails to flush must not let a
+    // cut-off file replace the old one.
+    QString reason;
+    if (ok && !file.flush()) {
+        ok = false;
+        reason = qt_error_string(errno);
+    }
+    if (ok) ok = file.commit();
+    if (!ok) {
+        if (errorText) *errorText = reason.isEmpty() ? file.errorString() : reason;
+        file.cancelWriting();
+    }
+    return ok;
+}
+
 ExportHooks DefaultExportHooks() { return ExportHooks{&RunSaveDialog, &ShowErrorBox}; }
+
+ExportTypeDialog DefaultExportTypeDialog() { return &RunTypedSaveDialog; }
 
 bool ExportReport(QWidget* parent, const std::vector<std::string>& lines, const QString& currentFileName,
                   QString& lastProposedName, const ExportHooks& hooks,
@@ -112,6 +167,28 @@ bool ExportReport(QWidget* parent, const std::vector<std::string>& lines, const 
     if (hooks.errorBox)
         hooks.errorBox(parent, QStringLiteral("The report could not be written to the file \"%1\".\n\n%2")
                                    .arg(QDir::toNativeSeparators(path), reason));
+    return false;
+}
+
+bool ExportTypedReport(QWidget* parent, const std::function<std::string(const ExportType&)>& bytesOf,
+                       const QString& currentFileName, QString& lastProposedName, const ExportTypeDialog& typeDialog,
+                       const ExportHooks& hooks) {
+    lastProposedName = ProposedExportName(currentFileName, lastProposedName);
+    std::optional<ExportChoice> choice;
+    if (typeDialog) {
+        choice = typeDialog(parent, lastProposedName);
+    } else if (hooks.saveDialog) {
+        const QString path = hooks.saveDialog(parent, lastProposedName);
+        if (!path.isEmpty()) choice = ExportChoice{path, &ExportTypeOfChoice(QString(), path)};
+    }
+    if (!choice || choice->path.isEmpty()) return false;
+    lastProposedName = choice->path;
+    const ExportType& type = choice->type ? *choice->type : ExportTypes().front();
+    QString reason;
+    if (WriteExportBytes(choice->path, bytesOf(type), &reason)) return true;
+    if (hooks.errorBox)
+        hooks.errorBox(parent, QStringLiteral("The report could not be written to the file \"%1\".\n\n%2")
+                                   .arg(QDir::toNativeSeparators(choice->path), reason));
     return false;
 }
 

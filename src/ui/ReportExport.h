@@ -5,8 +5,12 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "ExportTypes.h"
 
 class QWidget;
 
@@ -24,6 +28,16 @@ QString ProposedExportName(const QString& currentFileName, const QString& previo
 // file is replaced or, on failure, any earlier file stays untouched.
 bool WriteExportFile(const QString& path, const std::vector<std::string>& lines, QString* errorText);
 
+// Writes `bytes` as the whole file, through the same all-or-nothing path as
+// WriteExportFile.
+bool WriteExportBytes(const QString& path, std::string_view bytes, QString* errorText);
+
+// A file name and the type chosen for it in the window's save dialog.
+struct ExportChoice {
+    QString path;
+    const ExportType* type = nullptr;
+};
+
 // The dialogs export needs; tests replace them.
 struct ExportHooks {
     // Returns the chosen path, or an empty text when the user cancels. The
@@ -33,6 +47,12 @@ struct ExportHooks {
 };
 ExportHooks DefaultExportHooks();
 
+// The window's save dialog, which also offers the other file types;
+// nullopt when the user cancels. It asks before replacing or creating a
+// file as the plain one does.
+using ExportTypeDialog = std::function<std::optional<ExportChoice>(QWidget* parent, const QString& proposedName)>;
+ExportTypeDialog DefaultExportTypeDialog();
+
 // The Export command. lastProposedName is the save dialog's memory between
 // uses (starts empty). Returns true when a file was written. A chosen name
 // ending in .ini gets the lines `fragmentLines` gives (the rules fragment of
@@ -40,5 +60,13 @@ ExportHooks DefaultExportHooks();
 bool ExportReport(QWidget* parent, const std::vector<std::string>& lines, const QString& currentFileName,
                   QString& lastProposedName, const ExportHooks& hooks = DefaultExportHooks(),
                   const std::function<std::vector<std::string>()>& fragmentLines = {});
+
+// The window's Export: asks `typeDialog` for a name and a type, then
+// writes what `bytesOf` makes for that type. An empty `typeDialog` asks
+// hooks.saveDialog and writes the type the name's extension names (the
+// text report for any other). Returns true when a file was written.
+bool ExportTypedReport(QWidget* parent, const std::function<std::string(const ExportType&)>& bytesOf,
+                       const QString& currentFileName, QString& lastProposedName, const ExportTypeDialog& typeDialog,
+                       const ExportHooks& hooks);
 
 } // namespace kestrune

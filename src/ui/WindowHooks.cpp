@@ -39,6 +39,8 @@ WindowHooks WithDefaultDialogs(WindowHooks hooks) {
     if (!hooks.showHelp) hooks.showHelp = [](int topic, QWidget* parent) { ShowHelpTopic(topic, parent); };
 
     const ExportHooks exportDefaults = DefaultExportHooks();
+    // Hooks that answer only the plain save dialog keep getting it.
+    if (!hooks.exportHooks.saveDialog && !hooks.exportTypeDialog) hooks.exportTypeDialog = DefaultExportTypeDialog();
     if (!hooks.exportHooks.saveDialog) hooks.exportHooks.saveDialog = exportDefaults.saveDialog;
     if (!hooks.exportHooks.errorBox) hooks.exportHooks.errorBox = exportDefaults.errorBox;
     const PrintHooks printDefaults = DefaultPrintHooks();

@@ -30,6 +30,10 @@ struct WindowHooks {
     // View > Unread Keys: the dialog, ready to show; empty runs it modally.
     std::function<void(QDialog& dialog)> showUnreadKeys;
     ExportHooks exportHooks;
+    // Export's save dialog with the file types. Left empty while
+    // exportHooks.saveDialog is set, that one is asked and the text report
+    // written.
+    ExportTypeDialog exportTypeDialog;
     PrintHooks printHooks;
 };
 
