@@ -18,8 +18,8 @@ void ChangeCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     // Selection is never shown; the current cell carries a dotted mark while
     // the grid has the focus, so the arrow keys can be followed. The mark
     // keeps to the cell's outermost pixels, clear of its text.
-    DrawChangeCell(*painter, option.rect, index.column(), ChangeGridModel::gridRow(index), grid_, options_,
-                   option.palette);
+    const int row = index.data(ChangeGridModel::GridRowRole).toInt();
+    DrawChangeCell(*painter, option.rect, index.column(), row, grid_, options_, option.palette);
     if (option.state & QStyle::State_HasFocus) {
         painter->save();
         painter->setPen(QPen(option.palette.color(QPalette::Text), 1, Qt::DotLine));
@@ -30,7 +30,8 @@ void ChangeCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 }
 
 QSize ChangeCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    const int width = ChangeCellTextWidth(index.column(), ChangeGridModel::gridRow(index), grid_, options_);
+    const int width =
+        ChangeCellTextWidth(index.column(), index.data(ChangeGridModel::GridRowRole).toInt(), grid_, options_);
     return {width, option.rect.height()};
 }
 
@@ -38,7 +39,7 @@ bool ChangeCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, c
                                    const QModelIndex& index) {
     if (event == nullptr || event->type() != QEvent::ToolTip || !index.isValid())
         return QStyledItemDelegate::helpEvent(event, view, option, index);
-    const int row = ChangeGridModel::gridRow(index);
+    const int row = index.data(ChangeGridModel::GridRowRole).toInt();
     // The text is cut when it runs past the cell's right edge; the inset on
     // the right is only wanted when a column is fitted.
     const int needed = ChangeCellTextWidth(index.column(), row, grid_, options_) - CellTextInset;

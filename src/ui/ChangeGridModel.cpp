@@ -10,14 +10,60 @@ ChangeGridModel::ChangeGridModel(const ChangeGrid& grid, QObject* parent) : QAbs
 
 int ChangeGridModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid()) return 0;
+    if (filtered_) return static_cast<int>(shown_.rows.size());
     return grid_.rowCount() > 1 ? grid_.rowCount() - 1 : 0;
+}
+
+int ChangeGridModel::gridRow(int modelRow) const noexcept {
+    if (modelRow < 0) return -1;
+    if (filtered_)
+        return modelRow < static_cast<int>(shown_.rows.size()) ? shown_.rows[static_cast<std::size_t>(modelRow)] : -1;
+    return modelRow + 1 < grid_.rowCount() ? modelRow + 1 : -1;
+}
+
+int ChangeGridModel::modelRow(int gridRow) const noexcept {
+    if (!filtered_) return gridRow >= 1 && gridRow < grid_.rowCount() ? gridRow - 1 : -1;
+    for (std::size_t i = 0; i < shown_.rows.size(); ++i)
+        if (shown_.rows[i] == gridRow) return static_cast<int>(i);
+    return -1;
+}
+
+void ChangeGridModel::setFilter(std::optional<std::string> text) {
+    beginResetModel();
+    filterText_ = std::move(text);
+    applyFilter();
+    endResetModel();
+}
+
+void ChangeGridModel::endGridChange() {
+    applyFilter();
+    endResetModel();
+}
+
+void ChangeGridModel::applyFilter() {
+    const bool blank = filterText_ && filterText_->find_first_not_of(" \t") == std::string::npos;
+    filtered_ = !blank;
+    shown_ = {};
+    if (!filtered_) return;
+    if (filterText_) {
+        shown_ = FilterChangeRows(grid_, *filterText_);
+    } else {
+        // A character outside the code page matches no row.
+        shown_ = FilterChangeRows(grid_, std::string_view());
+        shown_.rows.clear();
+        shown_.shownChanges = 0;
+    }
 }
 
 int ChangeGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : GridColumnCount; }
 
 QVariant ChangeGridModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || role != Qt::DisplayRole) return {};
-    return CellText(grid_, index.column(), gridRow(index));
+    if (!index.isValid()) return {};
+    const int row = gridRow(index);
+    if (row < 0) return {};
+    if (role == GridRowRole) return row;
+    if (role != Qt::DisplayRole) return {};
+    return CellText(grid_, index.column(), row);
 }
 
 QVariant ChangeGridModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -5,12 +5,17 @@
 
 #include <QString>
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace kestrune {
 
 // Every byte as its code page 1252 character (see Cp1252ToCodePoint).
 QString Cp1252ToQString(std::string_view bytes);
+
+// The text as code page 1252 bytes; nullopt when a character has none.
+std::optional<std::string> QStringToCp1252(const QString& text);
 
 // The program's title ("Vantor Kestrune"), the one the text report names.
 QString ApplicationTitleText();

@@ -11,9 +11,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -44,6 +47,8 @@
 #include "WindowFont.h"
 #include "WindowPlacement.h"
 #include "files/SettingsFile.h"
+#include "report/ChangeFilter.h"
+#include "report/ChangeSummary.h"
 #include "report/CsvReport.h"
 #include "report/GenerateChanges.h"
 #include "report/JsonReport.h"
@@ -204,6 +209,24 @@ void MainWindow::buildWindow() {
     titleRow_->setMinimumSectionSize(1);
     titleRow_->setFixedHeight(RowHeight);
     backingLayout->addWidget(changesView_);
+
+    // The filter field, like a browser's find bar: hidden until Find.
+    filterBar_ = new QWidget(central);
+    filterBar_->setObjectName(QStringLiteral("filterBar"));
+    auto* filterRow = new QHBoxLayout(filterBar_);
+    filterRow->setContentsMargins(4, 2, 4, 2);
+    auto* filterLabel = new QLabel(QStringLiteral("&Filter:"), filterBar_);
+    filterEdit_ = new QLineEdit(filterBar_);
+    filterEdit_->setObjectName(QStringLiteral("filterEdit"));
+    filterEdit_->setClearButtonEnabled(true);
+    filterEdit_->setPlaceholderText(QStringLiteral("Setting, object or category"));
+    filterLabel->setBuddy(filterEdit_);
+    filterRow->addWidget(filterLabel);
+    filterRow->addWidget(filterEdit_, 1);
+    filterBar_->hide();
+    connect(filterEdit_, &QLineEdit::textChanged, this, &MainWindow::filterChanges);
+    filterEdit_->installEventFilter(this);
+    column->addWidget(filterBar_);
     column->addWidget(changesPanel_, 1);
 
     buttonsPanel_ = new QWidget(central);
@@ -261,6 +284,10 @@ void MainWindow::buildWindow() {
     unreadLabel_->setObjectName(QStringLiteral("unreadLabel"));
     statusBar_->addPermanentWidget(unreadLabel_);
     unreadLabel_->hide();
+    // The change count rests under the hints: the bar hides it while one shows.
+    summaryLabel_ = new QLabel(statusBar_);
+    summaryLabel_->setObjectName(QStringLiteral("summaryLabel"));
+    statusBar_->addWidget(summaryLabel_, 1);
 
     buildMenus();
 
@@ -317,7 +344,19 @@ void MainWindow::buildMenus() {
                                    QStringLiteral("Clear the list of recent files"));
     connect(clearRecentAction_, &QAction::triggered, this, &MainWindow::clearRecentFiles);
     fileMenu_->addSeparator();
+    exportShownOnlyAction_ = addAction(fileMenu_, "exportShownOnlyAction", QStringLiteral("Export &Shown Rows Only"),
+                                       QStringLiteral("Export and print only the rows the filter shows"));
+    exportShownOnlyAction_->setCheckable(true);
+    connect(exportShownOnlyAction_, &QAction::toggled, this, &MainWindow::setExportShownRowsOnly);
+    fileMenu_->addSeparator();
     exitAction_ = addAction(fileMenu_, "exitAction", QStringLiteral("E&xit"), QStringLiteral("Close Kestrune"));
+
+    editMenu_ = makeMenu(bar, "editMenu", QStringLiteral("&Edit"));
+    bar->addMenu(editMenu_);
+    findAction_ = addAction(editMenu_, "findAction", QStringLiteral("&Find..."),
+                            QStringLiteral("Show only the changes whose setting, object or category holds a text"));
+    findAction_->setShortcut(QKeySequence::Find);
+    connect(findAction_, &QAction::triggered, this, &MainWindow::showFilter);
 
     compareMenu_ = makeMenu(bar, "compareMenu", QStringLiteral("&Compare Options"));
     bar->addMenu(compareMenu_);
@@ -611,6 +650,12 @@ void MainWindow::compare() {
         exportButton_->setEnabled(true);
         printButton_->setEnabled(true);
     }
+    showChangeCount();
+}
+
+ChangeGrid MainWindow::reportedGrid() const {
+    if (!exportShownOnlyAction_->isChecked() || !gridModel_->isFiltered()) return grid_;
+    return ExtractRows(grid_, gridModel_->filteredRows().rows);
 }
 
 std::vector<std::string> MainWindow::reportLines(const ChangeGrid& grid) const {
@@ -693,12 +738,42 @@ std::string MainWindow::exportBytes(const ExportType& type, const ChangeGrid& gr
 
 void MainWindow::exportReport() {
     ExportTypedReport(
-        this, [this](const ExportType& type) { return exportBytes(type, grid_); },
+        this, [this](const ExportType& type) { return exportBytes(type, reportedGrid()); },
         QFile::decodeName(QByteArray::fromStdString(fileName_)), lastExportName_, hooks_.exportTypeDialog,
         hooks_.exportHooks);
 }
 
-void MainWindow::printReport() { PrintReport(this, reportLines(grid_), hooks_.printHooks); }
+void MainWindow::printReport() { PrintReport(this, reportLines(reportedGrid()), hooks_.printHooks); }
+
+void MainWindow::showFilter() {
+    filterBar_->show();
+    filterEdit_->setFocus(Qt::ShortcutFocusReason);
+    filterEdit_->selectAll();
+}
+
+void MainWindow::filterChanges(const QString& text) {
+    gridModel_->setFilter(QStringToCp1252(text));
+    showChangeCount();
+}
+
+void MainWindow::closeFilter() {
+    filterEdit_->clear(); // shows every row again through filterChanges
+    filterBar_->hide();
+    changesView_->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::setExportShownRowsOnly(bool on) { exportShownOnlyAction_->setChecked(on); }
+
+void MainWindow::showChangeCount() {
+    if (gridModel_->isFiltered()) {
+        const FilteredRows& shown = gridModel_->filteredRows();
+        summaryLabel_->setText(QStringLiteral("%1 of %2 changes").arg(shown.shownChanges).arg(shown.totalChanges));
+    } else if (grid_.changeRowCount() > 0) {
+        summaryLabel_->setText(QString::fromStdString(ChangeSummaryText(CountChanges(grid_))));
+    } else {
+        summaryLabel_->clear();
+    }
+}
 
 void MainWindow::closeWindow() { close(); }
 
@@ -744,6 +819,11 @@ QPushButton* MainWindow::buttonWithAccessKey(const QKeySequence& key) const {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == filterEdit_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        closeFilter();
+        return true;
+    }
     if (event->type() == QEvent::Shortcut) {
         // An access key shared by a button and the menu bar ("&Help") would
         // otherwise alternate between focusing the button and opening the
@@ -813,6 +893,7 @@ void MainWindow::clearGrid() {
     grid_.setRowCount(1); // empties every change row
     grid_.setRowCount(2);
     gridModel_->endGridChange();
+    showChangeCount();
 }
 
 void MainWindow::saveOption(const QString& name, const QString& value) {

@@ -25,6 +25,7 @@ class QDragEnterEvent;
 class QDropEvent;
 class QKeySequence;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPushButton;
 class QStatusBar;
@@ -94,6 +95,15 @@ public slots:
     void clearRecentFiles();
     // Shows a hint in the status bar; an empty hint clears it.
     void showHint(const QString& hint);
+    // Shows the filter field above the grid and puts the cursor in it.
+    void showFilter();
+    // Narrows the grid to the changes whose setting, object or category
+    // holds `text`; a blank text shows every row.
+    void filterChanges(const QString& text);
+    // Empties the filter, shows every row again and hides the field.
+    void closeFilter();
+    // Whether Export and Print write only the rows the filter shows.
+    void setExportShownRowsOnly(bool on);
 
     // Compare Options and Display Options.
     void compareAgainstDefaults();
@@ -136,6 +146,12 @@ private:
     // Ticks the Compare Options item of the mode in force.
     void showCompareMode();
     std::vector<std::string> reportLines(const ChangeGrid& grid) const;
+    // The grid Export and Print write: the whole grid, or under "Export
+    // shown rows only" and a filter the rows shown.
+    ChangeGrid reportedGrid() const;
+    // The status bar's resting text, under any hint: "N of M changes" while
+    // a filter is in force, else the comparison's summary.
+    void showChangeCount();
     // What Export writes for `type`, made from `grid` by the core's writer.
     // Reads the base file again for a rules fragment, so not const.
     std::string exportBytes(const ExportType& type, const ChangeGrid& grid);
@@ -200,6 +216,9 @@ private:
     QStatusBar* statusBar_ = nullptr;
     QLabel* baseLabel_ = nullptr;
     QLabel* unreadLabel_ = nullptr;
+    QLabel* summaryLabel_ = nullptr;
+    QWidget* filterBar_ = nullptr;
+    QLineEdit* filterEdit_ = nullptr;
     QPushButton* helpButton_ = nullptr;
     QPushButton* exportButton_ = nullptr;
     QPushButton* printButton_ = nullptr;
@@ -209,6 +228,9 @@ private:
     QMenu* fileMenu_ = nullptr;
     QAction* openAction_ = nullptr;
     QAction* exitAction_ = nullptr;
+    QAction* exportShownOnlyAction_ = nullptr;
+    QMenu* editMenu_ = nullptr;
+    QAction* findAction_ = nullptr;
     QStringList recentFiles_;
     QAction* recentSeparator_ = nullptr;
     QList<QAction*> recentActions_;

@@ -677,7 +677,7 @@ private slots:
         MainWindow window({}, RecordingHooks(log));
         QStringList top;
         for (QAction* a : window.menuBar()->actions()) top << a->text();
-        QCOMPARE(top, QStringList({"&File", "&Compare Options", "&View", "&Help"}));
+        QCOMPARE(top, QStringList({"&File", "&Edit", "&Compare Options", "&View", "&Help"}));
         QStringList view;
         for (QAction* a : Find<QMenu>(window, "viewMenu")->actions()) view << a->text();
         QCOMPARE(view, QStringList({"&Unread Keys..."}));
