@@ -89,5 +89,4 @@ SettingsRecord EverythingChanged(const SettingsRecord& defaults) {
     return r;
 }
 
-
 } // namespace kestrune::bench
