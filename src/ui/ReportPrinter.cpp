@@ -2,7 +2,9 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QMessageBox>
+#include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
@@ -13,6 +15,7 @@
 #include <QTextLayout>
 #include <QTextOption>
 
+#include <algorithm>
 #include <vector>
 
 #include "Cp1252Text.h"
@@ -61,6 +64,37 @@ QTextDocument* PrintSurface(QWidget* parent) {
     return surface;
 }
 
+// Where a page's text and number go, in the painter's coordinates (origin
+// at the top left of the printer's page rect).
+struct PageFrame {
+    qreal textHeight; // the text area's height; its width is the page rect's
+    QRectF number;    // the box the page number is centred in
+};
+
+PageFrame FramePage(const QPrinter& printer, qreal numberHeight) {
+    const int resolution = printer.resolution();
+    const QPageLayout pageLayout = printer.pageLayout();
+    const QRect pageRect = pageLayout.paintRectPixels(resolution);
+    // The part of the paper the printer can print on: inside its minimum
+    // margins (none for PDF files).
+    QPageLayout printable = pageLayout;
+    printable.setMode(QPageLayout::StandardMode);
+    printable.setMargins(pageLayout.minimumMargins());
+    const QRect printableRect = printable.paintRectPixels(resolution);
+    // The lowest the number can reach.
+    const qreal floor = printableRect.y() + printableRect.height() - pageRect.y();
+    const qreal pageHeight = printer.height();
+    const qreal width = printer.width();
+    if (floor - pageHeight >= numberHeight) {
+        // Room in the margin: the number is centred in it, the text keeps the whole page rect.
+        const qreal top = pageHeight + (floor - pageHeight - numberHeight) / 2;
+        return {pageHeight, QRectF(0, top, width, numberHeight)};
+    }
+    // Too little: the number sits on the printable edge and the text stops above it.
+    const qreal numberTop = floor - numberHeight;
+    return {std::clamp<qreal>(numberTop, 1, pageHeight), QRectF(0, numberTop, width, numberHeight)};
+}
+
 } // namespace
 
 QFont ReportPrintFont() {
@@ -87,18 +121,17 @@ void FillPrintSurface(QTextDocument& surface, const std::vector<std::string>& li
     }
 }
 
-bool PrintSurfaceToPrinter(QTextDocument& surface, QPrinter& printer, QString* errorText) {
+QFont PageNumberFont() {
+    QFont font = ReportPrintFont();
+    font.setPointSize(7);
+    return font;
+}
+
+bool PaintReportPages(QTextDocument& surface, QPrinter& printer, QString* errorText) {
     auto fail = [&](const QString& text) {
         if (errorText) *errorText = text;
         return false;
     };
-    printer.setDocName(QString::fromLatin1(PrintDocumentName));
-    // Without a print system Qt falls back to PDF output, which needs a file.
-    const bool noDestination = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName().isEmpty()
-                                                                             : printer.printerName().isEmpty();
-    if (!printer.isValid() || noDestination)
-        return fail(QStringLiteral("No printer is available to print the report."));
-
     QPainter painter;
     if (!painter.begin(&printer))
         return fail(QStringLiteral("The report could not be sent to the printer \"%1\".").arg(printer.printerName()));
@@ -108,9 +141,11 @@ bool PrintSurfaceToPrinter(QTextDocument& surface, QPrinter& printer, QString* e
     QAbstractTextDocumentLayout* layout = surface.documentLayout();
     layout->setPaintDevice(&printer);
     const qreal pageWidth = printer.width();
-    const qreal pageHeight = printer.height();
     surface.setTextWidth(pageWidth);
     layout->documentSize(); // finishes the layout, which otherwise runs lazily
+
+    const QFont numberFont = PageNumberFont();
+    const PageFrame frame = FramePage(printer, QFontMetricsF(numberFont, &printer).height());
 
     // The document layout does not keep a line off a page break, so lines
     // are placed on pages here: a line that does not fit below the last one
@@ -129,30 +164,50 @@ bool PrintSurfaceToPrinter(QTextDocument& surface, QPrinter& printer, QString* e
         for (int i = 0; i < blockLayout->lineCount(); ++i) {
             const QTextLine line = blockLayout->lineAt(i);
             const qreal top = blockOrigin.y() + line.y();
-            if (top - pageTop + line.height() > pageHeight && top > pageTop) {
+            if (top - pageTop + line.height() > frame.textHeight && top > pageTop) {
                 ++page;
                 pageTop = top;
             }
             placed.push_back({line, QPointF(blockOrigin.x(), blockOrigin.y() - pageTop), page});
         }
     }
+    const int pageCount = placed.empty() ? 1 : placed.back().page + 1;
 
     bool ok = true;
     painter.setPen(Qt::black);
+    painter.setFont(numberFont);
+    auto drawNumber = [&](int number) {
+        painter.drawText(frame.number, Qt::AlignHCenter | Qt::AlignTop,
+                         QString::fromLatin1(PageNumberText).arg(number).arg(pageCount));
+    };
     int current = 0;
     for (const PlacedLine& p : placed) {
         if (p.page != current) {
+            drawNumber(current + 1);
             ok = printer.newPage();
             if (!ok) break;
             current = p.page;
         }
         p.line.draw(&painter, p.origin);
     }
+    if (ok) drawNumber(current + 1);
     ok = painter.end() && ok;
     layout->setPaintDevice(nullptr);
     if (!ok || printer.printerState() == QPrinter::Error)
         return fail(QStringLiteral("The printer \"%1\" could not print the report.").arg(printer.printerName()));
     return true;
+}
+
+bool PrintSurfaceToPrinter(QTextDocument& surface, QPrinter& printer, QString* errorText) {
+    printer.setDocName(QString::fromLatin1(PrintDocumentName));
+    // Without a print system Qt falls back to PDF output, which needs a file.
+    const bool noDestination = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName().isEmpty()
+                                                                             : printer.printerName().isEmpty();
+    if (!printer.isValid() || noDestination) {
+        if (errorText) *errorText = QStringLiteral("No printer is available to print the report.");
+        return false;
+    }
+    return PaintReportPages(surface, printer, errorText);
 }
 
 PrintHooks DefaultPrintHooks() { return PrintHooks{&ShowNoticeBox, &RunPrinterSetup, &ShowErrorBox, nullptr}; }

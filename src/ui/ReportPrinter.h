@@ -1,5 +1,6 @@
 // Printing: the change report lines (as BuildReportLines makes them) laid
-// out in a fixed-pitch font and sent to a printer as one job.
+// out in a fixed-pitch font, numbered page by page, and sent to a printer as
+// one job.
 #pragma once
 
 #include <QString>
@@ -18,6 +19,8 @@ namespace kestrune {
 inline constexpr char PrintNoticeText[] =
     "For the report to appear correctly, you must select Landscape Orientaion for your printer.";
 inline constexpr char PrintDocumentName[] = "Vantor Changes Report";
+// The number in each page's bottom margin; %1 the page, %2 the page count.
+inline constexpr char PageNumberText[] = "Page %1 of %2";
 
 // The dialogs and the printer printing needs; tests replace them.
 struct PrintHooks {
@@ -36,6 +39,18 @@ QFont ReportPrintFont();
 // Appends the lines to the print surface, in the print font, wrapping
 // anywhere a line is too long for the page.
 void FillPrintSurface(QTextDocument& surface, const std::vector<std::string>& lines);
+
+// The font of the page numbers: the print font, smaller.
+QFont PageNumberFont();
+
+// Lays the surface out for the printer's page and paints it, page after
+// page, each with "Page N of M" centred in its bottom margin, below the text
+// area. The text area is the printer's page rect; only when the bottom
+// margin has too little printable room for the number (no margin, or one
+// the printer cannot print on) does the text area give up the missing
+// height at its foot, so that the number never covers text. On failure
+// errorText (if given) says why.
+bool PaintReportPages(QTextDocument& surface, QPrinter& printer, QString* errorText);
 
 // Prints the surface as one job titled PrintDocumentName over as many pages
 // as it needs. On failure errorText (if given) says why.

@@ -1,6 +1,6 @@
 // Print Report, printed to PDF through the same path a printer takes and
-// read back with poppler's tools: the text, the job title, pages, wrapping,
-// printing twice, and a printer that fails.
+// read back with poppler's tools: the text, the job title, pages and their
+// numbers, wrapping, printing twice, and a printer that fails.
 #include "ReportPrinter.h"
 
 #include "report/GenerateChanges.h"
@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -91,16 +92,75 @@ QString PdfInfo(const QString& pdf, const QString& field) {
     return line.match(info).captured(1).trimmed();
 }
 
-// The printed text as lines, trailing blanks and form feeds dropped.
-QStringList PdfLines(const QString& pdf) {
-    QString text = Run(Tool("pdftotext"), {"-layout", pdf, "-"});
-    text.remove(QChar('\f'));
-    QStringList lines = text.split('\n');
-    for (QString& line : lines) {
-        while (line.endsWith(' ')) line.chop(1);
+// The printed text of each page as lines, trailing blanks dropped.
+QList<QStringList> PdfPages(const QString& pdf) {
+    QStringList pages = Run(Tool("pdftotext"), {"-layout", pdf, "-"}).split(QChar('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast(); // after the last form feed
+    QList<QStringList> result;
+    for (const QString& page : pages) {
+        QStringList lines = page.split('\n');
+        for (QString& line : lines) {
+            while (line.endsWith(' ')) line.chop(1);
+        }
+        while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+        result << lines;
     }
-    while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return result;
+}
+
+// The report as printed: the lines of every page after its number, which
+// must be the page's last line ("Page 2 of 5"), is taken off. A page without
+// its number shows up as a line saying so.
+QStringList PdfLines(const QString& pdf) {
+    const QList<QStringList> pages = PdfPages(pdf);
+    QStringList lines;
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        QStringList page = pages[i];
+        const QString number = QString("Page %1 of %2").arg(i + 1).arg(pages.size());
+        if (page.isEmpty() || page.last().trimmed() != number) {
+            lines << "(page " + QString::number(i + 1) + " lacks \"" + number + "\")";
+        } else {
+            page.removeLast();
+            while (!page.isEmpty() && page.last().isEmpty()) page.removeLast();
+        }
+        lines << page;
+    }
     return lines;
+}
+
+// Each word pdftotext finds on a page, with its box in points.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+struct PdfPage {
+    QSizeF size;
+    QList<PdfWord> words;
+};
+
+QList<PdfPage> PdfWords(const QString& pdf) {
+    const QString html = Run(Tool("pdftotext"), {"-bbox", pdf, "-"});
+    static const QRegularExpression item(
+        R"re(<page width="([\d.]+)" height="([\d.]+)">|<word xMin="(-?[\d.]+)" yMin="(-?[\d.]+)" xMax="(-?[\d.]+)" yMax="(-?[\d.]+)">([^<]*)</word>)re");
+    QList<PdfPage> pages;
+    for (auto it = item.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (!m.captured(1).isEmpty()) {
+            pages.append({QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()), {}});
+        } else if (!pages.isEmpty()) {
+            const QPointF topLeft(m.captured(3).toDouble(), m.captured(4).toDouble());
+            const QPointF bottomRight(m.captured(5).toDouble(), m.captured(6).toDouble());
+            pages.last().words.append({m.captured(7), QRectF(topLeft, bottomRight)});
+        }
+    }
+    return pages;
+}
+
+// The words of a page's lowest line (the page number) and the others.
+void SplitLowestLine(const QList<PdfWord>& words, QList<PdfWord>& lowest, QList<PdfWord>& rest) {
+    qreal bottomTop = 0;
+    for (const PdfWord& word : words) bottomTop = std::max(bottomTop, word.box.top());
+    for (const PdfWord& word : words) (word.box.top() > bottomTop - 0.5 ? lowest : rest).append(word);
 }
 
 QStringList Trimmed(const std::vector<std::string>& report) {
@@ -128,6 +188,15 @@ QStringList Unindented(QStringList lines) {
     return lines;
 }
 
+// The lines that hold text, runs of blanks as one: on pages of table rows
+// alone pdftotext guesses the spacing differently.
+QStringList Words(const QStringList& lines) {
+    QStringList kept;
+    for (const QString& line : lines)
+        if (!line.trimmed().isEmpty()) kept << line.simplified();
+    return kept;
+}
+
 QTextDocument* Surface(QWidget& window) { return window.findChild<QTextDocument*>("printSurface"); }
 
 } // namespace
@@ -140,6 +209,8 @@ private slots:
     void printsTheReportAsOneTitledJob();
     void cancelledPageSetupStillPrints();
     void longReportContinuesOnMorePages();
+    void pagesAreNumberedInTheBottomMargin_data();
+    void pagesAreNumberedInTheBottomMargin();
     void narrowPagesWrapLongLines();
     void printingTwicePrintsTheSameReport();
     void printerErrorIsReported();
@@ -204,16 +275,95 @@ void TestPrint::longReportContinuesOnMorePages() {
     QVERIFY(PrintReport(&window, report, recorder.hooks(printer.get())));
     if (!poppler_) QSKIP("pdftotext and pdfinfo are not installed");
     QVERIFY(PdfInfo(pdf, "Pages").toInt() >= 3);
-    // Every line, once and in order, across the pages of the one file. On
-    // pages of table rows alone pdftotext guesses the spacing differently,
-    // so runs of blanks are compared as one.
-    auto words = [](const QStringList& lines) {
-        QStringList kept;
-        for (const QString& line : lines)
-            if (!line.trimmed().isEmpty()) kept << line.simplified();
-        return kept;
-    };
-    QCOMPARE(words(PdfLines(pdf)), words(Trimmed(report)));
+    // Every line, once and in order, across the pages of the one file.
+    QCOMPARE(Words(PdfLines(pdf)), Words(Trimmed(report)));
+}
+
+void TestPrint::pagesAreNumberedInTheBottomMargin_data() {
+    QTest::addColumn<qreal>("margin");  // on every side, in points
+    QTest::addColumn<qreal>("minimum"); // the printer's own margins, which it cannot print on
+    QTest::addColumn<bool>("room");     // whether the number fits in the bottom margin
+    // Papers whose last whole line leaves less than the number's height
+    // free below it when the number does not fit in the margin.
+    QTest::addColumn<int>("paper");
+    QTest::newRow("Qt's margin") << 10.0 << 0.0 << true << int(QPageSize::A4);
+    QTest::newRow("wide margin") << 36.0 << 0.0 << true << int(QPageSize::A4);
+    QTest::newRow("no margin") << 0.0 << 0.0 << false << int(QPageSize::Letter);
+    QTest::newRow("margin the printer cannot print on") << 12.0 << 12.0 << false << int(QPageSize::A4);
+}
+
+void TestPrint::pagesAreNumberedInTheBottomMargin() {
+    QFETCH(qreal, margin);
+    QFETCH(qreal, minimum);
+    QFETCH(bool, room);
+    QFETCH(int, paper);
+    const QString pdf = dir_.filePath(QString("numbered-%1-%2.pdf").arg(margin).arg(minimum));
+    auto printer = PdfPrinter(pdf, QPageLayout::Landscape);
+    const QPageSize paperSize(static_cast<QPageSize::PageSizeId>(paper));
+    QVERIFY(
+        printer->setPageLayout(QPageLayout(paperSize, QPageLayout::Landscape, QMarginsF(margin, margin, margin, margin),
+                                           QPageLayout::Point, QMarginsF(minimum, minimum, minimum, minimum))));
+    Recorder recorder;
+    recorder.choosesNothing = true;
+    QWidget window;
+    const std::vector<std::string> report = Report(150);
+    QVERIFY(PrintReport(&window, report, recorder.hooks(printer.get())));
+    if (!poppler_) QSKIP("pdftotext and pdfinfo are not installed");
+    // Every page ends with its number (PdfLines checks and takes it off),
+    // and the report is all there, in order.
+    QCOMPARE(Words(PdfLines(pdf)), Words(Trimmed(report)));
+
+    const QList<PdfPage> pages = PdfWords(pdf);
+    QVERIFY(pages.size() >= 3);
+    const qreal lineHeight = QFontMetricsF(ReportPrintFont(), printer.get()).height() * 72 / printer->resolution();
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        const QRectF paper(QPointF(0, 0), pages[i].size);
+        const QRectF pageRect = paper.marginsRemoved(QMarginsF(margin, margin, margin, margin));
+        QList<PdfWord> number;
+        QList<PdfWord> text;
+        SplitLowestLine(pages[i].words, number, text);
+        QVERIFY(!text.isEmpty());
+        QStringList numberWords;
+        QRectF numberBox;
+        for (const PdfWord& word : number) {
+            numberWords << word.text;
+            numberBox = numberBox.united(word.box);
+        }
+        QCOMPARE(numberWords.join(' '), QString("Page %1 of %2").arg(i + 1).arg(pages.size()));
+        qreal textTop = paper.height();
+        qreal textBottom = 0;
+        for (const PdfWord& word : text) {
+            textTop = std::min(textTop, word.box.top());
+            textBottom = std::max(textBottom, word.box.bottom());
+        }
+        const QString where = QString("page %1: text %2..%3, number %4..%5, page rect %6..%7")
+                                  .arg(i + 1)
+                                  .arg(textTop)
+                                  .arg(textBottom)
+                                  .arg(numberBox.top())
+                                  .arg(numberBox.bottom())
+                                  .arg(pageRect.top())
+                                  .arg(pageRect.bottom());
+        const QByteArray message = where.toUtf8();
+        // Below the text, never over it, on paper the printer can print on,
+        // centred under the text and smaller than it.
+        QVERIFY2(numberBox.top() >= textBottom, message.constData());
+        QVERIFY2(numberBox.bottom() <= paper.height() - minimum + 0.1, message.constData());
+        QVERIFY2(qAbs(numberBox.center().x() - pageRect.center().x()) < 1, message.constData());
+        QVERIFY2(numberBox.height() < lineHeight, message.constData());
+        // The text starts at the top of the page rect as it always did.
+        QVERIFY2(qAbs(textTop - pageRect.top()) < 0.1, message.constData());
+        if (room) {
+            // In the margin; the text keeps the whole page rect, filling
+            // it down to less than a line from its foot on all but the last page.
+            QVERIFY2(numberBox.top() >= pageRect.bottom() - 0.01, message.constData());
+            QVERIFY2(textBottom <= pageRect.bottom() + 0.01, message.constData());
+            if (i + 1 < pages.size()) QVERIFY2(pageRect.bottom() - textBottom < lineHeight, message.constData());
+        } else {
+            // On the printable edge, the text stopping above it.
+            QVERIFY2(qAbs(numberBox.bottom() - (paper.height() - minimum)) < 0.5, message.constData());
+        }
+    }
 }
 
 void TestPrint::narrowPagesWrapLongLines() {
