@@ -344,6 +344,10 @@ void MainWindow::buildMenus() {
                                    QStringLiteral("Clear the list of recent files"));
     connect(clearRecentAction_, &QAction::triggered, this, &MainWindow::clearRecentFiles);
     fileMenu_->addSeparator();
+    printPreviewAction_ = addAction(fileMenu_, "printPreviewAction", QStringLiteral("Print Pre&view..."),
+                                    QStringLiteral("Show the pages Print Report prints"));
+    printPreviewAction_->setEnabled(false);
+    connect(printPreviewAction_, &QAction::triggered, this, &MainWindow::previewReport);
     exportShownOnlyAction_ = addAction(fileMenu_, "exportShownOnlyAction", QStringLiteral("Export &Shown Rows Only"),
                                        QStringLiteral("Export and print only the rows the filter shows"));
     exportShownOnlyAction_->setCheckable(true);
@@ -649,6 +653,7 @@ void MainWindow::compare() {
     if (grid_.rowCount() != 2) {
         exportButton_->setEnabled(true);
         printButton_->setEnabled(true);
+        printPreviewAction_->setEnabled(true);
     }
     showChangeCount();
 }
@@ -744,6 +749,8 @@ void MainWindow::exportReport() {
 }
 
 void MainWindow::printReport() { PrintReport(this, reportLines(reportedGrid()), hooks_.printHooks); }
+
+void MainWindow::previewReport() { PreviewReport(this, reportLines(reportedGrid()), hooks_.printHooks); }
 
 void MainWindow::showFilter() {
     filterBar_->show();

@@ -88,6 +88,8 @@ public slots:
     void openDroppedFiles(const QStringList& paths);
     void exportReport();
     void printReport();
+    // File > Print Preview: the pages Print Report prints.
+    void previewReport();
     void showAbout();
     void showHelp();
     void closeWindow();
@@ -228,6 +230,7 @@ private:
     QMenu* fileMenu_ = nullptr;
     QAction* openAction_ = nullptr;
     QAction* exitAction_ = nullptr;
+    QAction* printPreviewAction_ = nullptr;
     QAction* exportShownOnlyAction_ = nullptr;
     QMenu* editMenu_ = nullptr;
     QAction* findAction_ = nullptr;

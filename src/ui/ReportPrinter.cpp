@@ -8,6 +8,7 @@
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -46,6 +47,8 @@ void RunPrinterSetup(QWidget* parent, QPrinter& printer) {
 #endif
     dialog.exec();
 }
+
+void RunPreview(QPrintPreviewDialog& dialog) { dialog.exec(); }
 
 QPrinter& ProgramPrinter() {
     // One printer for the whole run, so the page setup chosen for one
@@ -210,7 +213,9 @@ bool PrintSurfaceToPrinter(QTextDocument& surface, QPrinter& printer, QString* e
     return PaintReportPages(surface, printer, errorText);
 }
 
-PrintHooks DefaultPrintHooks() { return PrintHooks{&ShowNoticeBox, &RunPrinterSetup, &ShowErrorBox, nullptr}; }
+PrintHooks DefaultPrintHooks() {
+    return PrintHooks{&ShowNoticeBox, &RunPrinterSetup, &ShowErrorBox, &RunPreview, nullptr};
+}
 
 bool PrintReport(QWidget* parent, const std::vector<std::string>& lines, const PrintHooks& hooks) {
     QTextDocument fallback;
@@ -229,6 +234,27 @@ bool PrintReport(QWidget* parent, const std::vector<std::string>& lines, const P
     surface->clear();
     if (!printed && hooks.errorBox) hooks.errorBox(parent, error);
     return printed;
+}
+
+void PreviewReport(QWidget* parent, const std::vector<std::string>& lines, const PrintHooks& hooks) {
+    QTextDocument fallback;
+    QTextDocument* surface = PrintSurface(parent);
+    if (!surface) surface = &fallback;
+    QPrinter& printer = hooks.printer ? *hooks.printer : ProgramPrinter();
+
+    FillPrintSurface(*surface, lines);
+    // The preview's Print button prints the job under the same name.
+    printer.setDocName(QString::fromLatin1(PrintDocumentName));
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("printPreviewDialog"));
+    // Asked again whenever the preview's page setup changes, and by its
+    // Print button with the printer itself.
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
+        QString error;
+        if (!PaintReportPages(*surface, *target, &error) && hooks.errorBox) hooks.errorBox(&dialog, error);
+    });
+    if (hooks.preview) hooks.preview(dialog);
+    surface->clear();
 }
 
 } // namespace kestrune

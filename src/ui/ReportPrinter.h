@@ -1,6 +1,7 @@
 // Printing: the change report lines (as BuildReportLines makes them) laid
 // out in a fixed-pitch font, numbered page by page, and sent to a printer as
-// one job.
+// one job or shown in the print preview. Both paint the pages through
+// PaintReportPages, so the preview shows exactly what is printed.
 #pragma once
 
 #include <QString>
@@ -10,6 +11,7 @@
 #include <vector>
 
 class QFont;
+class QPrintPreviewDialog;
 class QPrinter;
 class QTextDocument;
 class QWidget;
@@ -28,6 +30,9 @@ struct PrintHooks {
     // The printer setup (printer, paper, orientation); its outcome is not examined.
     std::function<void(QWidget* parent, QPrinter& printer)> pageSetup;
     std::function<void(QWidget* parent, const QString& text)> errorBox;
+    // The print preview, ready to show with its pages connected; the
+    // program's runs it modally.
+    std::function<void(QPrintPreviewDialog& dialog)> preview;
     // nullptr: the program's printer, whose settings last between prints.
     QPrinter* printer = nullptr;
 };
@@ -60,5 +65,12 @@ bool PrintSurfaceToPrinter(QTextDocument& surface, QPrinter& printer, QString* e
 // The window's print surface (a QTextDocument child named "printSurface")
 // is reused and left empty. Returns true when the job was printed.
 bool PrintReport(QWidget* parent, const std::vector<std::string>& lines, const PrintHooks& hooks = DefaultPrintHooks());
+
+// The Print Preview command: the pages Print Report would print with the
+// same printer, in the print preview, whose own Print button prints them.
+// Orientation and paper chosen there hold for Print Report too. The print
+// surface is filled while the preview is open and left empty.
+void PreviewReport(QWidget* parent, const std::vector<std::string>& lines,
+                   const PrintHooks& hooks = DefaultPrintHooks());
 
 } // namespace kestrune

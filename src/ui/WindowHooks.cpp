@@ -47,6 +47,7 @@ WindowHooks WithDefaultDialogs(WindowHooks hooks) {
     if (!hooks.printHooks.notice) hooks.printHooks.notice = printDefaults.notice;
     if (!hooks.printHooks.pageSetup) hooks.printHooks.pageSetup = printDefaults.pageSetup;
     if (!hooks.printHooks.errorBox) hooks.printHooks.errorBox = printDefaults.errorBox;
+    if (!hooks.printHooks.preview) hooks.printHooks.preview = printDefaults.preview;
     return hooks;
 }
 

@@ -21,7 +21,7 @@ namespace kestrune::uitest {
 
 // Everything a dialog hook saw, in order.
 struct DialogLog {
-    std::vector<QString> events; // "message:<text>", "about", "open", "colour", "help:<n>"
+    std::vector<QString> events; // "message:<text>", "about", "open", "colour", "help:<n>", "preview"
     std::vector<MessageBoxRequest> messages;
     int aboutCount = 0;
     QString openAnswer;                      // what the open dialog returns ("" = cancel)
@@ -67,6 +67,7 @@ inline WindowHooks RecordingHooks(DialogLog& log) {
     hooks.printHooks.errorBox = [&log](QWidget*, const QString& text) {
         log.events.push_back(QStringLiteral("error:") + text);
     };
+    hooks.printHooks.preview = [&log](QPrintPreviewDialog&) { log.events.push_back(QStringLiteral("preview")); };
     return hooks;
 }
 

@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -255,6 +257,46 @@ private slots:
         const QByteArray printed = text.readAllStandardOutput();
         QVERIFY2(printed.contains("Changes made from defaults for Tanks.vnt are :"), printed.constData());
         QVERIFY(printed.contains("Crate Minimum"));
+    }
+
+    void printPreviewShowsThePrintedReport() {
+        const QString path =
+            WriteSettingsFile(*files_, QStringLiteral("Tanks.vnt"), {{"CrateSettings", 0, "CrateMinimum", 4}});
+        const QString pdf = files_->filePath(QStringLiteral("preview.pdf"));
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        DialogLog log;
+        WindowHooks hooks = RecordingHooks(log);
+        hooks.printHooks.printer = &printer;
+        int shownPages = -1;
+        // The preview's Print button, pressed: the pages it shows go to the printer.
+        hooks.printHooks.preview = [&log, &shownPages](QPrintPreviewDialog& dialog) {
+            log.events.push_back(QStringLiteral("preview"));
+            dialog.show();
+            if (auto* pages = dialog.findChild<QPrintPreviewWidget*>()) {
+                shownPages = pages->pageCount();
+                pages->print();
+            }
+            dialog.close();
+        };
+        MainWindow window({}, hooks);
+        auto* action = Find<QAction>(window, "printPreviewAction");
+        QVERIFY(!action->isEnabled()); // nothing to print yet
+        window.openPath(path);
+        QVERIFY(action->isEnabled());
+        action->trigger();
+        QCOMPARE(log.events, std::vector<QString>{QStringLiteral("preview")});
+        QCOMPARE(shownPages, 1);
+        QVERIFY(QFileInfo(pdf).size() > 0);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        if (!text.waitForFinished(10000) || text.exitCode() != 0)
+            QSKIP("pdftotext is not available to read the printout back");
+        const QByteArray printed = text.readAllStandardOutput();
+        QVERIFY2(printed.contains("Changes made from defaults for Tanks.vnt are :"), printed.constData());
+        QVERIFY(printed.contains("Crate Minimum"));
+        QVERIFY(printed.trimmed().endsWith("Page 1 of 1"));
     }
 
     void compareInLastSavedModeLeavesTheGridAlone() {
@@ -599,6 +641,9 @@ private slots:
         QTest::newRow("exit") << "exitAction"
                               << "E&xit"
                               << "Close Kestrune" << true;
+        QTest::newRow("print preview") << "printPreviewAction"
+                                       << "Print Pre&view..."
+                                       << "Show the pages Print Report prints" << false;
         QTest::newRow("defaults") << "compareDefaultsAction"
                                   << "Compare Against &Defaults"
                                   << "Compare the current settings against the defualt settings for Red Alert" << true;
@@ -678,6 +723,12 @@ private slots:
         QStringList top;
         for (QAction* a : window.menuBar()->actions()) top << a->text();
         QCOMPARE(top, QStringList({"&File", "&Edit", "&Compare Options", "&View", "&Help"}));
+        QStringList file; // the recent files left out
+        for (QAction* a : Find<QMenu>(window, "fileMenu")->actions())
+            if (!a->objectName().startsWith(QStringLiteral("recentFileAction")))
+                file << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+        QCOMPARE(file, QStringList({"openAction", "-", "clearRecentAction", "-", "printPreviewAction",
+                                    "exportShownOnlyAction", "-", "exitAction"}));
         QStringList view;
         for (QAction* a : Find<QMenu>(window, "viewMenu")->actions()) view << a->text();
         QCOMPARE(view, QStringList({"&Unread Keys..."}));

@@ -1,19 +1,24 @@
-// Print Report, printed to PDF through the same path a printer takes and
-// read back with poppler's tools: the text, the job title, pages and their
-// numbers, wrapping, printing twice, and a printer that fails.
+// Print Report and Print Preview, printed to PDF through the same path a
+// printer takes and read back with poppler's tools: the text, the job title,
+// pages and their numbers, wrapping, printing twice, a printer that fails,
+// and the preview's pages against the printed ones.
 #include "ReportPrinter.h"
 
 #include "report/GenerateChanges.h"
 #include "report/TextReport.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -199,6 +204,18 @@ QStringList Words(const QStringList& lines) {
 
 QTextDocument* Surface(QWidget& window) { return window.findChild<QTextDocument*>("printSurface"); }
 
+// The pages of a PDF file as images, by pdftoppm at a low resolution.
+QList<QImage> PdfImages(const QString& pdf, const QString& prefix) {
+    QProcess process;
+    process.start(Tool("pdftoppm"), {"-png", "-r", "40", pdf, prefix});
+    QList<QImage> images;
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) return images;
+    QDir folder = QFileInfo(prefix).dir();
+    const QStringList files = folder.entryList({QFileInfo(prefix).fileName() + "-*.png"}, QDir::Files, QDir::Name);
+    for (const QString& file : files) images << QImage(folder.filePath(file));
+    return images;
+}
+
 } // namespace
 
 class TestPrint : public QObject {
@@ -211,6 +228,9 @@ private slots:
     void longReportContinuesOnMorePages();
     void pagesAreNumberedInTheBottomMargin_data();
     void pagesAreNumberedInTheBottomMargin();
+    void previewShowsThePagesPrintReportPrints();
+    void previewOfAPrinterThatFailsReportsItsPrint();
+    void theProgramsPreviewShowsTheReport();
     void narrowPagesWrapLongLines();
     void printingTwicePrintsTheSameReport();
     void printerErrorIsReported();
@@ -364,6 +384,115 @@ void TestPrint::pagesAreNumberedInTheBottomMargin() {
             QVERIFY2(qAbs(numberBox.bottom() - (paper.height() - minimum)) < 0.5, message.constData());
         }
     }
+}
+
+void TestPrint::previewShowsThePagesPrintReportPrints() {
+    const std::vector<std::string> report = Report(150);
+    const QString printed = dir_.filePath("printed.pdf");
+    const QString previewed = dir_.filePath("previewed.pdf");
+    QWidget window;
+    Recorder recorder;
+    auto printer = PdfPrinter(printed, QPageLayout::Landscape);
+    QVERIFY(PrintReport(&window, report, recorder.hooks(printer.get())));
+
+    // The same printer, writing elsewhere, in the preview. Its Print button
+    // prints the pages through the preview widget's print(), which asks the
+    // program to paint them once more, onto the printer itself.
+    printer->setOutputFileName(previewed);
+    recorder.events.clear();
+    PrintHooks hooks = recorder.hooks(printer.get());
+    int shownPages = -1;
+    QPrinter* shownPrinter = nullptr;
+    bool surfaceFilled = false;
+    hooks.preview = [&](QPrintPreviewDialog& dialog) {
+        recorder.events << "preview";
+        shownPrinter = dialog.printer();
+        surfaceFilled = Surface(window) && !Surface(window)->isEmpty();
+        dialog.show();
+        if (auto* pages = dialog.findChild<QPrintPreviewWidget*>()) {
+            shownPages = pages->pageCount();
+            pages->print();
+        }
+        dialog.close();
+    };
+    PreviewReport(&window, report, hooks);
+    // Neither the landscape reminder nor the printer setup: the preview has its own.
+    QCOMPARE(recorder.events, QStringList{"preview"});
+    QVERIFY(recorder.errors.isEmpty());
+    QCOMPARE(shownPrinter, printer.get());
+    QVERIFY(surfaceFilled);
+    QVERIFY(Surface(window)->isEmpty());
+    QCOMPARE(window.findChildren<QTextDocument*>().size(), 1);
+
+    if (!poppler_) QSKIP("pdftotext and pdfinfo are not installed");
+    const int printedPages = PdfInfo(printed, "Pages").toInt();
+    QVERIFY(printedPages >= 3);
+    QCOMPARE(shownPages, printedPages);
+    QCOMPARE(PdfInfo(previewed, "Title"), QString("Vantor Changes Report"));
+    QCOMPARE(PdfPages(previewed), PdfPages(printed));
+    QCOMPARE(PdfPages(previewed).last().last().trimmed(), QString("Page %1 of %1").arg(printedPages));
+    if (Tool("pdftoppm").isEmpty()) QSKIP("pdftoppm is not installed");
+    const QList<QImage> printedImages = PdfImages(printed, dir_.filePath("printed"));
+    const QList<QImage> previewedImages = PdfImages(previewed, dir_.filePath("previewed"));
+    QCOMPARE(printedImages.size(), printedPages);
+    QCOMPARE(previewedImages.size(), printedPages);
+    for (int i = 0; i < printedPages; ++i) {
+        QVERIFY(!printedImages[i].isNull());
+        QVERIFY2(previewedImages[i] == printedImages[i], qPrintable(QString("page %1 differs").arg(i + 1)));
+    }
+}
+
+void TestPrint::previewOfAPrinterThatFailsReportsItsPrint() {
+    // The preview draws its pages without the printer; only its Print fails.
+    auto printer = PdfPrinter(dir_.filePath("no such folder/report.pdf"), QPageLayout::Landscape);
+    Recorder recorder;
+    PrintHooks hooks = recorder.hooks(printer.get());
+    int shownPages = -1;
+    QStringList errorsWhilePreviewing;
+    hooks.errorBox = [&](QWidget* parent, const QString& text) {
+        recorder.errors << text;
+        QVERIFY(qobject_cast<QPrintPreviewDialog*>(parent));
+    };
+    hooks.preview = [&](QPrintPreviewDialog& dialog) {
+        dialog.show();
+        errorsWhilePreviewing = recorder.errors;
+        if (auto* pages = dialog.findChild<QPrintPreviewWidget*>()) {
+            shownPages = pages->pageCount();
+            pages->print();
+        }
+        dialog.close();
+    };
+    QWidget window;
+    PreviewReport(&window, Report(2), hooks);
+    QCOMPARE(shownPages, 1);
+    QCOMPARE(errorsWhilePreviewing, QStringList());
+    QCOMPARE(recorder.errors.size(), 1);
+    QVERIFY(recorder.errors.first().contains("print"));
+    QVERIFY(Surface(window)->isEmpty());
+}
+
+void TestPrint::theProgramsPreviewShowsTheReport() {
+    // The real preview dialog, run modally and closed as it appears.
+    const QString pdf = dir_.filePath("preview-default.pdf");
+    auto printer = PdfPrinter(pdf, QPageLayout::Landscape);
+    PrintHooks hooks = DefaultPrintHooks();
+    hooks.printer = printer.get();
+    QStringList seen;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&seen] {
+        if (auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+            auto* pages = dialog->findChild<QPrintPreviewWidget*>();
+            seen << dialog->objectName() + ":" + QString::number(pages ? pages->pageCount() : -1);
+            dialog->reject();
+        }
+    });
+    answer.start(20);
+    QWidget window;
+    PreviewReport(&window, Report(150), hooks);
+    answer.stop();
+    QCOMPARE(seen, QStringList{"printPreviewDialog:3"});
+    QVERIFY(!QFileInfo::exists(pdf)); // shown, not printed
+    QVERIFY(Surface(window)->isEmpty());
 }
 
 void TestPrint::narrowPagesWrapLongLines() {
