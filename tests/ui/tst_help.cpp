@@ -75,6 +75,8 @@ void TestHelp::contentsCoverEveryCommand() {
                                 "Compare",
                                 "Export",
                                 "Print Report",
+                                "File > Print Preview...",
+                                "Page 2 of 5",
                                 "Landscape",
                                 "Display Options",
                                 "Verbose Descriptions",
