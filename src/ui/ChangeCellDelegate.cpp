@@ -15,11 +15,13 @@ ChangeCellDelegate::ChangeCellDelegate(const ChangeGrid& grid, const DisplayOpti
     : QStyledItemDelegate(parent), grid_(grid), options_(options) {}
 
 void ChangeCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    // Selection is never shown; the current cell carries a dotted mark while
-    // the grid has the focus, so the arrow keys can be followed. The mark
-    // keeps to the cell's outermost pixels, clear of its text.
+    // Selected rows are highlighted (see DrawChangeCell); the current cell
+    // carries a dotted mark while the grid has the focus, so the arrow keys
+    // can be followed. The mark keeps to the cell's outermost pixels, clear
+    // of its text.
     const int row = index.data(ChangeGridModel::GridRowRole).toInt();
-    DrawChangeCell(*painter, option.rect, index.column(), row, grid_, options_, option.palette);
+    DrawChangeCell(*painter, option.rect, index.column(), row, grid_, options_, option.palette,
+                   option.state.testFlag(QStyle::State_Selected));
     if (option.state & QStyle::State_HasFocus) {
         painter->save();
         painter->setPen(QPen(option.palette.color(QPalette::Text), 1, Qt::DotLine));

@@ -1,4 +1,5 @@
-// Paints the change rows of the grid view; it never edits.
+// Paints the change rows of the grid view, selected rows highlighted; it
+// never edits.
 #pragma once
 
 #include <QStyledItemDelegate>

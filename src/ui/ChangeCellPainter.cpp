@@ -5,6 +5,9 @@
 #include <QPainter>
 #include <QPalette>
 
+#include <algorithm>
+#include <cmath>
+
 #include "ChangeGridModel.h"
 #include "Cp1252Text.h"
 #include "WindowFont.h"
@@ -42,6 +45,14 @@ void DrawCellText(QPainter& painter, const QRect& rect, const QString& text) {
     painter.setClipRect(rect, Qt::IntersectClip);
     const QRect from(rect.left() + CellTextInset, rect.top() + CellTextInset, 1 << 16, 1 << 12);
     painter.drawText(from, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+}
+
+// The relative luminance of a colour (sRGB), 0 for black to 1 for white.
+double RelativeLuminance(const QColor& colour) {
+    auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
 }
 
 } // namespace
@@ -120,15 +131,39 @@ int ChangeCellTextWidth(int col, int row, const ChangeGrid& grid, const DisplayO
     return CellTextInset + QFontMetrics(drawn.font).horizontalAdvance(drawn.text) + CellTextInset;
 }
 
-void DrawChangeCell(QPainter& painter, const QRect& rect, int col, int row, const ChangeGrid& grid,
-                    const DisplayOptions& options, const QPalette& palette) {
-    painter.save();
-    painter.fillRect(rect, row == 0 ? palette.color(QPalette::Button) : palette.color(QPalette::Base));
+QColor MostLegibleOn(const QColor& background, std::initializer_list<QColor> candidates) {
+    const double under = RelativeLuminance(background);
+    QColor best;
+    double bestRatio = -1;
+    for (const QColor& colour : candidates) {
+        const double over = RelativeLuminance(colour);
+        const double ratio = (std::max(under, over) + 0.05) / (std::min(under, over) + 0.05);
+        if (ratio > bestRatio) {
+            bestRatio = ratio;
+            best = colour;
+        }
+    }
+    return best;
+}
 
+void DrawChangeCell(QPainter& painter, const QRect& rect, int col, int row, const ChangeGrid& grid,
+                    const DisplayOptions& options, const QPalette& palette, bool selected) {
+    painter.save();
     const DrawnCellText drawn = ChangeCellText(col, row, grid, options);
+    QColor background = row == 0 ? palette.color(QPalette::Button) : palette.color(QPalette::Base);
+    QColor ink = drawn.colour;
+    if (selected && row != 0) {
+        background = palette.color(QPalette::Highlight);
+        ink = palette.color(QPalette::HighlightedText);
+        if (col == 2 && !drawn.text.isEmpty() && grid.rowKind(row) == RowKind::Value) {
+            background = drawn.colour;
+            ink = MostLegibleOn(background, {palette.color(QPalette::HighlightedText), palette.color(QPalette::Text)});
+        }
+    }
+    painter.fillRect(rect, background);
     if (!drawn.text.isEmpty()) {
         painter.setFont(drawn.font);
-        painter.setPen(drawn.colour);
+        painter.setPen(ink);
         DrawCellText(painter, rect, drawn.text);
     }
     painter.restore();

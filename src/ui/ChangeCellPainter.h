@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 
+#include <initializer_list>
 #include <string_view>
 
 #include "DisplayOptions.h"
@@ -47,7 +48,17 @@ int ChangeCellTextWidth(int col, int row, const ChangeGrid& grid, const DisplayO
 
 // Paints the cell at (col, row) of `grid` into `rect`; row 0 is the title
 // row. The painter's state is left as it was.
+//
+// A cell of a `selected` row is filled with the palette's Highlight and
+// its text drawn in HighlightedText, except the relation cell of a change:
+// that one is filled with the change's colour, so the kind of change still
+// shows, and its arrow or words are drawn in whichever of HighlightedText
+// and Text stands out more on it.
 void DrawChangeCell(QPainter& painter, const QRect& rect, int col, int row, const ChangeGrid& grid,
-                    const DisplayOptions& options, const QPalette& palette);
+                    const DisplayOptions& options, const QPalette& palette, bool selected = false);
+
+// The one of `candidates` that stands out most on `background`, by the
+// contrast ratio of their relative luminances.
+QColor MostLegibleOn(const QColor& background, std::initializer_list<QColor> candidates);
 
 } // namespace kestrune

@@ -73,7 +73,12 @@ QVariant ChangeGridModel::headerData(int section, Qt::Orientation orientation, i
 }
 
 Qt::ItemFlags ChangeGridModel::flags(const QModelIndex& index) const {
-    return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+    if (!index.isValid()) return Qt::NoItemFlags;
+    // Rows past the change rows (the blank row of an empty grid) hold
+    // nothing to copy, so they cannot be selected.
+    const int row = gridRow(index);
+    if (row < 0 || grid_.rowKind(row) == RowKind::Empty) return Qt::ItemIsEnabled;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
 } // namespace kestrune

@@ -1,7 +1,8 @@
 // A read-only table model over the change grid. Row 0 of the grid (the
 // column titles) is the horizontal header; grid row r + 1 is model row r,
 // unless a filter narrows the rows to the matching changes and their
-// headings.
+// headings. Change rows and headings can be selected (to be copied); the
+// blank row of an empty grid cannot.
 #pragma once
 
 #include <QAbstractTableModel>

@@ -409,27 +409,69 @@ private slots:
         QVERIFY(widest(both, 2) > widest(both, 1));
     }
 
-    void selectionDoesNotShow() {
-        ChangeGrid grid;
-        FillRows(grid, true);
-        DisplayOptions options;
-        ChangeGridModel model(grid);
-        ChangeCellDelegate delegate(grid, options);
-        auto paint = [&](QStyle::State state) {
-            QImage image(140, 24, QImage::Format_RGB32);
-            image.fill(Qt::magenta);
-            QPainter p(&image);
-            QStyleOptionViewItem option;
-            option.rect = image.rect();
-            option.state = state;
-            option.palette = QPalette();
-            delegate.paint(&p, option, model.index(1, 2));
-            return image;
-        };
-        const QImage plain = paint(QStyle::State_Enabled);
-        // The focus mark of the current cell is checked in tst_windowplacement.
-        QCOMPARE(paint(QStyle::State_Enabled | QStyle::State_Selected), plain);
-        QVERIFY(InkIn(plain, plain.rect(), QPalette().color(QPalette::Base).rgb()).count > 0);
+    void selectedRowsAreHighlightedWithTheChangeColoursKept_data() {
+        QTest::addColumn<bool>("verbose");
+        QTest::newRow("words") << true;
+        QTest::newRow("arrows") << false;
+    }
+    void selectedRowsAreHighlightedWithTheChangeColoursKept() {
+        QFETCH(bool, verbose);
+        PaintedGrid g;
+        FillRows(g.grid, verbose);
+        g.options.verboseDescriptions = verbose;
+        DistinctColours(g.options);
+        g.build();
+        QTableView& view = g.view();
+        view.setSelectionMode(QAbstractItemView::ExtendedSelection);
+        view.setSelectionBehavior(QAbstractItemView::SelectRows);
+        // Grid rows 1 to 4: the heading and the up, down and changed rows.
+        const QAbstractItemModel& model = *view.model();
+        view.selectionModel()->select(QItemSelection(model.index(0, 0), model.index(3, 3)),
+                                      QItemSelectionModel::Select);
+        const QImage image = g.image();
+        const QPalette palette = view.palette();
+        const QRgb highlight = palette.color(QPalette::Highlight).rgb();
+        const QColor highlightedText = palette.color(QPalette::HighlightedText);
+        QVERIFY(highlight != g.cellBackground());
+        const QColor relationColours[] = {QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 128, 0)};
+        for (int r = 1; r <= 4; ++r) {
+            for (int c = 0; c < 4; ++c) {
+                const bool relation = c == 2 && r >= 2;
+                const QColor change = relation ? relationColours[r - 2] : QColor();
+                const QRgb background = relation ? change.rgb() : highlight;
+                const QRect body = g.inside(c, r);
+                QCOMPARE(image.pixel(body.left(), body.top()), background);
+                QCOMPARE(image.pixel(body.right() - 1, body.bottom() - 1), background);
+                const Ink ink = InkIn(image, body, background);
+                if (r == 1 && c > 0)
+                    QCOMPARE(ink.count, 0); // beside the heading
+                else if (relation)
+                    VERIFY_INK_COLOUR(ink, background,
+                                      MostLegibleOn(change, {highlightedText, palette.color(QPalette::Text)}));
+                else
+                    VERIFY_INK_COLOUR(ink, background, highlightedText);
+            }
+        }
+        // A row not selected looks as before.
+        const QRgb bg = g.cellBackground();
+        QCOMPARE(image.pixel(g.inside(0, 5).left(), g.inside(0, 5).top()), bg);
+        VERIFY_INK_COLOUR(InkIn(image, g.inside(0, 5), bg), bg, ColourOf(g.options.settingColour));
+    }
+
+    void theRelationInkIsTheMoreLegibleOfTheTwo_data() {
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("expected");
+        QTest::newRow("blue") << QColor(0, 0, 255) << QColor(Qt::white);
+        QTest::newRow("red") << QColor(255, 0, 0) << QColor(Qt::black); // 5.3 : 1 against 4.0 : 1
+        QTest::newRow("green") << QColor(0, 128, 0) << QColor(Qt::white);
+        QTest::newRow("yellow") << QColor(255, 255, 0) << QColor(Qt::black);
+        QTest::newRow("light grey") << QColor(200, 200, 200) << QColor(Qt::black);
+    }
+    void theRelationInkIsTheMoreLegibleOfTheTwo() {
+        QFETCH(QColor, background);
+        QFETCH(QColor, expected);
+        QCOMPARE(MostLegibleOn(background, {Qt::white, Qt::black}), expected);
+        QCOMPARE(MostLegibleOn(background, {Qt::black, Qt::white}), expected);
     }
 
     void windowGridPaintsARealComparison() {
