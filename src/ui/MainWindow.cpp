@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -30,6 +31,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 #include <vector>
@@ -54,6 +56,7 @@
 #include "report/JsonReport.h"
 #include "report/MarkdownReport.h"
 #include "report/ReportSubject.h"
+#include "report/TabSeparatedText.h"
 #include "report/TextReport.h"
 #include "rules/RulesFragmentWriter.h"
 #include "rules/RulesTextFile.h"
@@ -190,7 +193,11 @@ void MainWindow::buildWindow() {
     cellDelegate_ = new ChangeCellDelegate(grid_, options_, changesView_);
     changesView_->setItemDelegate(cellDelegate_);
     changesView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    changesView_->setSelectionMode(QAbstractItemView::NoSelection);
+    // Whole rows are selected, to be copied; the arrow keys still move the
+    // current cell within its row.
+    changesView_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    changesView_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    changesView_->setContextMenuPolicy(Qt::CustomContextMenu);
     changesView_->setShowGrid(true);
     changesView_->setWordWrap(false);
     changesView_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -293,6 +300,13 @@ void MainWindow::buildWindow() {
 
     buttonsPanel_->installEventFilter(this);
     changesPanel_->installEventFilter(this);
+    changesView_->installEventFilter(this);
+    connect(changesView_, &QWidget::customContextMenuRequested, this, &MainWindow::showGridMenu);
+    // Every Compare and every change of the filter resets the model.
+    connect(gridModel_, &QAbstractItemModel::modelReset, this, &MainWindow::showRowCommands);
+    connect(changesView_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::showRowCommands);
+    connect(changesView_->selectionModel(), &QItemSelectionModel::currentChanged, this, &MainWindow::showRowCommands);
+    showRowCommands();
     menuBar()->installEventFilter(this);
     for (QPushButton* button : {helpButton_, exportButton_, printButton_, compareButton_, closeButton_})
         button->installEventFilter(this);
@@ -357,6 +371,18 @@ void MainWindow::buildMenus() {
 
     editMenu_ = makeMenu(bar, "editMenu", QStringLiteral("&Edit"));
     bar->addMenu(editMenu_);
+    copyAction_ = addAction(editMenu_, "copyAction", QStringLiteral("&Copy"),
+                            QStringLiteral("Copy the selected rows with their headings, as text and as a table"));
+    copyAction_->setShortcut(QKeySequence::Copy);
+    connect(copyAction_, &QAction::triggered, this, &MainWindow::copyRows);
+    copyMarkdownAction_ = addAction(editMenu_, "copyMarkdownAction", QStringLiteral("Copy as &Markdown"),
+                                    QStringLiteral("Copy the selected rows with their headings as Markdown tables"));
+    connect(copyMarkdownAction_, &QAction::triggered, this, &MainWindow::copyRowsAsMarkdown);
+    selectAllAction_ = addAction(editMenu_, "selectAllAction", QStringLiteral("Select &All"),
+                                 QStringLiteral("Select every row of the list"));
+    selectAllAction_->setShortcut(QKeySequence::SelectAll);
+    connect(selectAllAction_, &QAction::triggered, this, &MainWindow::selectAllRows);
+    editMenu_->addSeparator();
     findAction_ = addAction(editMenu_, "findAction", QStringLiteral("&Find..."),
                             QStringLiteral("Show only the changes whose setting, object or category holds a text"));
     findAction_->setShortcut(QKeySequence::Find);
@@ -419,6 +445,14 @@ void MainWindow::buildMenus() {
     unreadKeysAction_->setEnabled(false);
     connect(unreadKeysAction_, &QAction::triggered, this, &MainWindow::showUnreadKeys);
 
+    // The grid's own menu holds the Edit menu's commands on its rows.
+    gridMenu_ = new QMenu(this);
+    gridMenu_->setObjectName(QStringLiteral("gridMenu"));
+    gridMenu_->addAction(copyAction_);
+    gridMenu_->addAction(copyMarkdownAction_);
+    gridMenu_->addSeparator();
+    gridMenu_->addAction(selectAllAction_);
+
     helpMenu_ = makeMenu(bar, "helpMenu", QStringLiteral("&Help"));
     bar->addMenu(helpMenu_);
     helpAction_ = addAction(helpMenu_, "helpAction", QStringLiteral("On-line Help"),
@@ -430,6 +464,7 @@ void MainWindow::buildMenus() {
     auto* menuStyle = new MenuStyle;
     menuStyle->setParent(bar);
     for (QMenu* menu : bar->findChildren<QMenu*>()) menu->setStyle(menuStyle);
+    gridMenu_->setStyle(menuStyle);
 
     connect(openAction_, &QAction::triggered, this, &MainWindow::openFile);
     connect(exitAction_, &QAction::triggered, this, &MainWindow::closeWindow);
@@ -771,6 +806,55 @@ void MainWindow::closeFilter() {
 
 void MainWindow::setExportShownRowsOnly(bool on) { exportShownOnlyAction_->setChecked(on); }
 
+std::vector<int> MainWindow::rowsToCopy() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : changesView_->selectionModel()->selectedIndexes())
+        rows.push_back(gridModel_->gridRow(index));
+    if (rows.empty() && changesView_->currentIndex().isValid())
+        rows.push_back(gridModel_->gridRow(changesView_->currentIndex()));
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::erase_if(rows, [this](int row) { return row < 1 || row > grid_.changeRowCount(); });
+    return rows;
+}
+
+void MainWindow::showRowCommands() {
+    const bool anyRows = gridModel_->rowCount() > 0 && grid_.changeRowCount() > 0;
+    selectAllAction_->setEnabled(anyRows);
+    const bool anyToCopy = anyRows && !rowsToCopy().empty();
+    copyAction_->setEnabled(anyToCopy);
+    copyMarkdownAction_->setEnabled(anyToCopy);
+}
+
+void MainWindow::copyRows() {
+    const ChangeGrid rows = ExtractRows(grid_, rowsToCopy());
+    if (rows.changeRowCount() == 0) return;
+    const bool arrows = !options_.verboseDescriptions;
+    std::string text;
+    AppendTabSeparatedRows(text, rows, arrows);
+    std::string html;
+    AppendHtmlRows(html, rows, reportColours(), arrows);
+    auto* copied = new QMimeData;
+    copied->setText(QString::fromStdString(text));
+    copied->setHtml(QString::fromStdString(html));
+    QGuiApplication::clipboard()->setMimeData(copied);
+}
+
+void MainWindow::copyRowsAsMarkdown() {
+    const ChangeGrid rows = ExtractRows(grid_, rowsToCopy());
+    if (rows.changeRowCount() == 0) return;
+    std::string text;
+    AppendMarkdownChanges(text, rows, !options_.verboseDescriptions);
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+void MainWindow::selectAllRows() { changesView_->selectAll(); }
+
+void MainWindow::showGridMenu(const QPoint& at) {
+    // Not modal, so the window goes on while it is open.
+    gridMenu_->popup(changesView_->viewport()->mapToGlobal(at));
+}
+
 void MainWindow::showChangeCount() {
     if (gridModel_->isFiltered()) {
         const FilteredRows& shown = gridModel_->filteredRows();
@@ -831,6 +915,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         closeFilter();
         return true;
     }
+    // Copy is the window's command; the view's own would copy one cell
+    // when there is nothing to copy.
+    if (watched == changesView_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy))
+        return true;
     if (event->type() == QEvent::Shortcut) {
         // An access key shared by a button and the menu bar ("&Help") would
         // otherwise alternate between focusing the button and opening the

@@ -27,6 +27,7 @@ class QKeySequence;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPoint;
 class QPushButton;
 class QStatusBar;
 class QTableView;
@@ -107,6 +108,15 @@ public slots:
     // Whether Export and Print write only the rows the filter shows.
     void setExportShownRowsOnly(bool on);
 
+    // Edit > Copy (Ctrl+C): the selected rows, or the current row when none
+    // is selected, with the headings they stand under, as tab-separated
+    // text and as an HTML table.
+    void copyRows();
+    // Edit > Copy as Markdown: the same rows as Markdown headings and tables.
+    void copyRowsAsMarkdown();
+    // Edit > Select All (Ctrl+A): every row shown.
+    void selectAllRows();
+
     // Compare Options and Display Options.
     void compareAgainstDefaults();
     // Asks for an older file and compares the current one against it.
@@ -180,6 +190,12 @@ private:
     // The status bar's count of keys not compared.
     void showUnreadCount();
     QAction* addAction(QMenu* menu, const char* name, const QString& caption, const QString& hint);
+    // The grid rows Copy takes, ascending: the selected rows shown, or else
+    // the current row; change rows and headings only.
+    std::vector<int> rowsToCopy() const;
+    // Enables the copy commands for the rows shown and selected.
+    void showRowCommands();
+    void showGridMenu(const QPoint& at);
 
     WindowHooks hooks_;
     WindowMessages messages_;
@@ -234,6 +250,11 @@ private:
     QAction* exportShownOnlyAction_ = nullptr;
     QMenu* editMenu_ = nullptr;
     QAction* findAction_ = nullptr;
+    QAction* copyAction_ = nullptr;
+    QAction* copyMarkdownAction_ = nullptr;
+    QAction* selectAllAction_ = nullptr;
+    // The grid's context menu: Copy, Copy as Markdown and Select All.
+    QMenu* gridMenu_ = nullptr;
     QStringList recentFiles_;
     QAction* recentSeparator_ = nullptr;
     QList<QAction*> recentActions_;

@@ -694,6 +694,16 @@ private slots:
         QTest::newRow("verbose") << "verboseAction"
                                  << "&Verbose Descriptions"
                                  << "" << true;
+        // The grid is empty at start: nothing to copy.
+        QTest::newRow("copy") << "copyAction"
+                              << "&Copy"
+                              << "Copy the selected rows with their headings, as text and as a table" << false;
+        QTest::newRow("copy as markdown") << "copyMarkdownAction"
+                                          << "Copy as &Markdown"
+                                          << "Copy the selected rows with their headings as Markdown tables" << false;
+        QTest::newRow("select all") << "selectAllAction"
+                                    << "Select &All"
+                                    << "Select every row of the list" << false;
     }
     void menusHaveTheirCaptionsHintsAndStates() {
         QFETCH(QString, name);
@@ -944,7 +954,8 @@ private slots:
         QCOMPARE(grid->rowHeight(0), 24);
         QCOMPARE(grid->horizontalHeader()->height(), 24);
         QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
-        QCOMPARE(grid->selectionMode(), QAbstractItemView::NoSelection);
+        QCOMPARE(grid->selectionMode(), QAbstractItemView::ExtendedSelection);
+        QCOMPARE(grid->selectionBehavior(), QAbstractItemView::SelectRows);
         QCOMPARE(grid->horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
         QVERIFY(grid->font().families().startsWith(QStringLiteral("MS Sans Serif")));
         QCOMPARE(grid->font().pixelSize(), 11);
