@@ -303,9 +303,13 @@ void MainWindow::buildWindow() {
     changesView_->installEventFilter(this);
     connect(changesView_, &QWidget::customContextMenuRequested, this, &MainWindow::showGridMenu);
     // Every Compare and every change of the filter resets the model.
-    connect(gridModel_, &QAbstractItemModel::modelReset, this, &MainWindow::showRowCommands);
+    connect(gridModel_, &QAbstractItemModel::modelReset, this, [this] {
+        showCategories();
+        showRowCommands();
+    });
     connect(changesView_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::showRowCommands);
     connect(changesView_->selectionModel(), &QItemSelectionModel::currentChanged, this, &MainWindow::showRowCommands);
+    showCategories();
     showRowCommands();
     menuBar()->installEventFilter(this);
     for (QPushButton* button : {helpButton_, exportButton_, printButton_, compareButton_, closeButton_})
@@ -322,8 +326,9 @@ void MainWindow::buildWindow() {
     });
 }
 
-QAction* MainWindow::addAction(QMenu* menu, const char* name, const QString& caption, const QString& hint) {
-    auto* action = new QAction(caption, this);
+QAction* MainWindow::addAction(QMenu* menu, const char* name, const QString& caption, const QString& hint,
+                               QObject* owner) {
+    auto* action = new QAction(caption, owner ? owner : this);
     action->setObjectName(QString::fromLatin1(name));
     action->setStatusTip(hint);
     // Hovering an item shows its hint, or clears the bar when it has none.
@@ -334,11 +339,14 @@ QAction* MainWindow::addAction(QMenu* menu, const char* name, const QString& cap
 
 void MainWindow::buildMenus() {
     QMenuBar* bar = menuBar();
-    auto makeMenu = [this](QWidget* parentMenu, const char* name, const QString& caption) {
+    // A menu of the bar shows no hint; a submenu may have one.
+    auto makeMenu = [this](QWidget* parentMenu, const char* name, const QString& caption,
+                           const QString& hint = QString()) {
         auto* menu = new QMenu(caption, parentMenu);
         menu->setObjectName(QString::fromLatin1(name));
         menu->menuAction()->setObjectName(QString::fromLatin1(name) + QStringLiteral("Item"));
-        connect(menu->menuAction(), &QAction::hovered, this, [this] { showHint(QString()); });
+        menu->menuAction()->setStatusTip(hint);
+        connect(menu->menuAction(), &QAction::hovered, this, [this, hint] { showHint(hint); });
         return menu;
     };
 
@@ -440,6 +448,18 @@ void MainWindow::buildMenus() {
 
     viewMenu_ = makeMenu(bar, "viewMenu", QStringLiteral("&View"));
     bar->addMenu(viewMenu_);
+    nextHeadingAction_ = addAction(viewMenu_, "nextHeadingAction", QStringLiteral("&Next Change"),
+                                   QStringLiteral("Go to the next category or object heading"));
+    nextHeadingAction_->setShortcut(QKeySequence(Qt::Key_F8));
+    connect(nextHeadingAction_, &QAction::triggered, this, &MainWindow::goToNextHeading);
+    previousHeadingAction_ = addAction(viewMenu_, "previousHeadingAction", QStringLiteral("&Previous Change"),
+                                       QStringLiteral("Go to the previous category or object heading"));
+    previousHeadingAction_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F8));
+    connect(previousHeadingAction_, &QAction::triggered, this, &MainWindow::goToPreviousHeading);
+    categoryMenu_ = makeMenu(viewMenu_, "categoryMenu", QStringLiteral("Go to &Category"),
+                             QStringLiteral("Go to the heading of a category of the list"));
+    viewMenu_->addMenu(categoryMenu_);
+    viewMenu_->addSeparator();
     unreadKeysAction_ = addAction(viewMenu_, "unreadKeysAction", QStringLiteral("&Unread Keys..."),
                                   QStringLiteral("Lists the keys of the rules text that were not compared"));
     unreadKeysAction_->setEnabled(false);
@@ -806,6 +826,62 @@ void MainWindow::closeFilter() {
 
 void MainWindow::setExportShownRowsOnly(bool on) { exportShownOnlyAction_->setChecked(on); }
 
+int MainWindow::headingRowFrom(int from, int step) const {
+    for (int row = from + step; row >= 0 && row < gridModel_->rowCount(); row += step) {
+        const RowKind kind = grid_.rowKind(gridModel_->gridRow(row));
+        if (kind == RowKind::Category || kind == RowKind::Object) return row;
+    }
+    return -1;
+}
+
+void MainWindow::goToRow(int row, bool toTop) {
+    if (row < 0 || row >= gridModel_->rowCount()) return;
+    const QModelIndex current = changesView_->currentIndex();
+    const QModelIndex index = gridModel_->index(row, current.isValid() ? current.column() : 0);
+    // The view's setCurrentIndex also moves the row a later Shift+click or
+    // Shift+arrow extends the selection from. In extended selection it
+    // would take the keys held down for the command (the Ctrl of Ctrl+End)
+    // as a selection command; in single selection it selects the row alone.
+    changesView_->setSelectionMode(QAbstractItemView::SingleSelection);
+    changesView_->setCurrentIndex(index);
+    changesView_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    changesView_->scrollTo(index, toTop ? QAbstractItemView::PositionAtTop : QAbstractItemView::EnsureVisible);
+}
+
+void MainWindow::goToNextHeading() {
+    // Without a current row the search starts above the first row.
+    const QModelIndex current = changesView_->currentIndex();
+    goToRow(headingRowFrom(current.isValid() ? current.row() : -1, 1), true);
+}
+
+void MainWindow::goToPreviousHeading() {
+    const QModelIndex current = changesView_->currentIndex();
+    if (current.isValid()) goToRow(headingRowFrom(current.row(), -1), true);
+}
+
+void MainWindow::goToFirstRow() { goToRow(0, false); }
+
+void MainWindow::goToLastRow() { goToRow(gridModel_->rowCount() - 1, false); }
+
+void MainWindow::goToCategory(int gridRow) { goToRow(gridModel_->modelRow(gridRow), true); }
+
+void MainWindow::showCategories() {
+    categoryMenu_->clear(); // deletes the items, which the menu owns
+    int number = 0;
+    for (int shown = 0; shown < gridModel_->rowCount(); ++shown) {
+        const int row = gridModel_->gridRow(shown);
+        if (grid_.rowKind(row) != RowKind::Category) continue;
+        const QString title = Cp1252ToQString(grid_.headingText(row));
+        QString caption = title;
+        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        const QByteArray name = "categoryAction" + QByteArray::number(++number);
+        QAction* item = addAction(categoryMenu_, name.constData(), QLatin1Char('&') + caption,
+                                  QStringLiteral("Go to the changes under ") + title, categoryMenu_);
+        connect(item, &QAction::triggered, this, [this, row] { goToCategory(row); });
+    }
+    categoryMenu_->menuAction()->setEnabled(number > 0);
+}
+
 std::vector<int> MainWindow::rowsToCopy() const {
     std::vector<int> rows;
     for (const QModelIndex& index : changesView_->selectionModel()->selectedIndexes())
@@ -820,7 +896,8 @@ std::vector<int> MainWindow::rowsToCopy() const {
 
 void MainWindow::showRowCommands() {
     const bool anyRows = gridModel_->rowCount() > 0 && grid_.changeRowCount() > 0;
-    selectAllAction_->setEnabled(anyRows);
+    for (QAction* command : {nextHeadingAction_, previousHeadingAction_, selectAllAction_})
+        command->setEnabled(anyRows);
     const bool anyToCopy = anyRows && !rowsToCopy().empty();
     copyAction_->setEnabled(anyToCopy);
     copyMarkdownAction_->setEnabled(anyToCopy);
@@ -915,11 +992,21 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         closeFilter();
         return true;
     }
-    // Copy is the window's command; the view's own would copy one cell
-    // when there is nothing to copy.
-    if (watched == changesView_ && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy))
-        return true;
+    if (watched == changesView_ && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (modifiers == Qt::ControlModifier && key->key() == Qt::Key_Home) {
+            goToFirstRow();
+            return true;
+        }
+        if (modifiers == Qt::ControlModifier && key->key() == Qt::Key_End) {
+            goToLastRow();
+            return true;
+        }
+        // Copy is the window's command; the view's own would copy one cell
+        // when there is nothing to copy.
+        if (key->matches(QKeySequence::Copy)) return true;
+    }
     if (event->type() == QEvent::Shortcut) {
         // An access key shared by a button and the menu bar ("&Help") would
         // otherwise alternate between focusing the button and opening the

@@ -108,6 +108,21 @@ public slots:
     // Whether Export and Print write only the rows the filter shows.
     void setExportShownRowsOnly(bool on);
 
+    // Moving through the rows shown (under a filter, the rows it shows).
+    // Each makes its row the current and only selected row and scrolls it
+    // into view; a move with nowhere to go leaves everything as it was.
+    // View > Next Change (F8): the next category or object heading below
+    // the current row (with no current row, the first heading).
+    void goToNextHeading();
+    // View > Previous Change (Shift+F8): the heading above the current row.
+    void goToPreviousHeading();
+    // Ctrl+Home and Ctrl+End in the grid: the first and the last row.
+    void goToFirstRow();
+    void goToLastRow();
+    // View > Go to Category: the heading at grid row `gridRow`, at the top
+    // of the view; nothing when that row is not shown.
+    void goToCategory(int gridRow);
+
     // Edit > Copy (Ctrl+C): the selected rows, or the current row when none
     // is selected, with the headings they stand under, as tab-separated
     // text and as an HTML table.
@@ -189,11 +204,22 @@ private:
     LoadOutcome loadInput(SettingsRecord& record, std::string& name, const QString& path, RulesNotes& notes);
     // The status bar's count of keys not compared.
     void showUnreadCount();
-    QAction* addAction(QMenu* menu, const char* name, const QString& caption, const QString& hint);
+    // A menu item with its status-bar hint, owned by `owner` (the window
+    // when null).
+    QAction* addAction(QMenu* menu, const char* name, const QString& caption, const QString& hint,
+                       QObject* owner = nullptr);
     // The grid rows Copy takes, ascending: the selected rows shown, or else
     // the current row; change rows and headings only.
     std::vector<int> rowsToCopy() const;
-    // Enables the copy commands for the rows shown and selected.
+    // Makes model row `row` current and the only row selected, keeping the
+    // column, and scrolls to it.
+    void goToRow(int row, bool toTop);
+    // The model row of the next heading after model row `from` in
+    // direction `step` (+1 or -1); -1 for none.
+    int headingRowFrom(int from, int step) const;
+    // Lists the categories shown in View > Go to Category.
+    void showCategories();
+    // Enables the copy and navigation commands for the rows shown and selected.
     void showRowCommands();
     void showGridMenu(const QPoint& at);
 
@@ -278,6 +304,9 @@ private:
     QAction* verboseAction_ = nullptr;
     QMenu* viewMenu_ = nullptr;
     QAction* unreadKeysAction_ = nullptr;
+    QAction* nextHeadingAction_ = nullptr;
+    QAction* previousHeadingAction_ = nullptr;
+    QMenu* categoryMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     QAction* helpAction_ = nullptr;
     QAction* aboutAction_ = nullptr;

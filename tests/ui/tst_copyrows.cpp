@@ -60,7 +60,8 @@ QPoint RowPoint(const QTableView& view, int row, int column = 1) {
 }
 
 // Runs a selection script on the grid: "c4" clicks model row 4, "s4" and
-// "t4" click it with Shift and with Ctrl, "d" is Shift+Down, "a" Ctrl+A.
+// "t4" click it with Shift and with Ctrl, "d" is Shift+Down, "a" Ctrl+A,
+// "n" F8.
 void Select(QTableView& view, const QString& script) {
     for (const QString& step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QChar what = step.front();
@@ -75,6 +76,8 @@ void Select(QTableView& view, const QString& script) {
             QTest::keyClick(&view, Qt::Key_Down, Qt::ShiftModifier);
         else if (what == QLatin1Char('a'))
             QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+        else if (what == QLatin1Char('n'))
+            QTest::keyClick(&view, Qt::Key_F8);
     }
 }
 
@@ -132,6 +135,10 @@ private slots:
                                     << crate + vehicles + heavy;
         QTest::newRow("Shift+Down") << QString() << true << "c4 d d" << std::vector<int>{4, 5, 6}
                                     << vehicles + light + heavy;
+        QTest::newRow("Shift+Down after F8")
+            << QString() << true << "c0 n d" << std::vector<int>{2, 3} << vehicles + "- Light Tank\n";
+        QTest::newRow("Shift+click after F8")
+            << QString() << true << "c0 n s4" << std::vector<int>{2, 3, 4} << vehicles + light;
         QTest::newRow("a category heading") << QString() << true << "c2" << std::vector<int>{2} << vehicles;
         QTest::newRow("an object heading")
             << QString() << true << "c5" << std::vector<int>{5} << vehicles + "- Heavy Tank\n";

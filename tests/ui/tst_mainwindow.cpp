@@ -694,7 +694,7 @@ private slots:
         QTest::newRow("verbose") << "verboseAction"
                                  << "&Verbose Descriptions"
                                  << "" << true;
-        // The grid is empty at start: nothing to copy.
+        // The grid is empty at start: nothing to copy or go to.
         QTest::newRow("copy") << "copyAction"
                               << "&Copy"
                               << "Copy the selected rows with their headings, as text and as a table" << false;
@@ -704,6 +704,15 @@ private slots:
         QTest::newRow("select all") << "selectAllAction"
                                     << "Select &All"
                                     << "Select every row of the list" << false;
+        QTest::newRow("next change") << "nextHeadingAction"
+                                     << "&Next Change"
+                                     << "Go to the next category or object heading" << false;
+        QTest::newRow("previous change") << "previousHeadingAction"
+                                         << "&Previous Change"
+                                         << "Go to the previous category or object heading" << false;
+        QTest::newRow("go to category") << "categoryMenuItem"
+                                        << "Go to &Category"
+                                        << "Go to the heading of a category of the list" << false;
     }
     void menusHaveTheirCaptionsHintsAndStates() {
         QFETCH(QString, name);
@@ -740,8 +749,9 @@ private slots:
         QCOMPARE(file, QStringList({"openAction", "-", "clearRecentAction", "-", "printPreviewAction",
                                     "exportShownOnlyAction", "-", "exitAction"}));
         QStringList view;
-        for (QAction* a : Find<QMenu>(window, "viewMenu")->actions()) view << a->text();
-        QCOMPARE(view, QStringList({"&Unread Keys..."}));
+        for (QAction* a : Find<QMenu>(window, "viewMenu")->actions())
+            view << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(view, QStringList({"&Next Change", "&Previous Change", "Go to &Category", "-", "&Unread Keys..."}));
         QVERIFY(!Find<QAction>(window, "unreadKeysAction")->isEnabled());
         QStringList compare;
         for (QAction* a : Find<QMenu>(window, "compareMenu")->actions())
