@@ -95,7 +95,16 @@ void TestHelp::contentsCoverEveryCommand() {
                                 "last eight files",
                                 "Clear",
                                 "remembers the window's size",
-                                "double-click a divider"})
+                                "double-click a divider",
+                                "View > Next Change",
+                                "Shift+F8",
+                                "Ctrl+Home",
+                                "View > Go to Category",
+                                "Edit > Copy",
+                                "Ctrl+C",
+                                "Copy as Markdown",
+                                "Edit > Select All",
+                                "Ctrl+A"})
         QVERIFY2(text.contains(QString::fromUtf8(command)), command);
 }
 
