@@ -1,14 +1,18 @@
 // What one typed character in the window's filter field costs: the grid's
 // rows filtered again, the view's model reset, and the visible rows painted,
-// on the grid of a record whose every field changed.
+// on the grid of a record whose every field changed. Measured on the model
+// and its view alone, and on the whole window (which also counts the
+// changes shown and lists the categories again).
 //
 // Run a Release build (it needs no display; it sets the offscreen platform):
 // bench_window_filter --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QHeaderView>
 #include <QTableView>
+#include <QTemporaryDir>
 
 #include <cstdlib>
 #include <string>
@@ -17,6 +21,7 @@
 #include "ChangeGridModel.h"
 #include "DisplayOptions.h"
 #include "EverythingChanged.h"
+#include "MainWindow.h"
 #include "report/GenerateChanges.h"
 
 namespace {
@@ -77,10 +82,47 @@ void BM_WindowFilter_NarrowingWord(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowFilter_NarrowingWord)->Unit(benchmark::kMillisecond);
 
+// The same keystrokes through the window's own filter field.
+void BM_WindowFilter_WholeWindow(benchmark::State& state) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Everything.vnt"));
+    {
+        const SettingsRecord record = bench::EverythingChanged(bench::Defaults());
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(reinterpret_cast<const char*>(&record), sizeof record) != qint64(sizeof record)) {
+            state.SkipWithError("cannot write the settings file");
+            return;
+        }
+    }
+    MainWindow window({path});
+    window.resize(1200, 900);
+    window.show();
+    QApplication::processEvents();
+    auto* view = window.findChild<QTableView*>(QStringLiteral("changesView"));
+    if (view == nullptr || window.changeGrid().changeRowCount() < 1000) {
+        state.SkipWithError("the window did not list the changes");
+        return;
+    }
+    window.showFilter();
+    bool typed = false;
+    for (auto _ : state) {
+        window.filterChanges(typed ? QString() : QStringLiteral("a"));
+        view->viewport()->repaint();
+        typed = !typed;
+    }
+    state.counters["changes"] = window.changeGrid().changeRowCount();
+}
+BENCHMARK(BM_WindowFilter_WholeWindow)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The window keeps its options and place; a private folder keeps the
+    // user's own store out of the run.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
