@@ -149,21 +149,47 @@ bool ReadWholeFile(const NativeString& name, std::string& content) {
     fd = standardInput ? STDIN_FILENO : open(name.c_str(), O_RDONLY | O_CLOEXEC);
 #endif
     if (fd < 0) return false;
-    char buffer[65536];
+    // Read straight into `content`, with no buffer in between whose pages a
+    // short process would pay for: a regular file in one read of its size
+    // (one byte more, so that the read meeting its end needs no more room)
+    // and a read of one byte that meets the end; anything else in steps.
+    // Only the room a read may fill is cleared, not the whole capacity of a
+    // string reused from file to file.
+    constexpr std::size_t Step = 65536;
+#ifdef _WIN32
+    struct _stat64 status {};
+    const bool sized = _fstat64(fd, &status) == 0 && (status.st_mode & _S_IFMT) == _S_IFREG;
+#else
+    struct stat status {};
+    const bool sized = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+#endif
+    std::size_t want = Step;
+    if (sized && status.st_size >= 0 && static_cast<std::uint64_t>(status.st_size) < (std::uint64_t{1} << 30)) {
+        want = static_cast<std::size_t>(status.st_size) + 1;
+        content.reserve(content.size() + want);
+    }
     bool ok = true;
     for (;;) {
+        const std::size_t filled = content.size();
+        const std::size_t spare = content.capacity() - filled;
+        const std::size_t room = spare > 0 ? std::min(spare, want) : want;
+        content.resize(filled + room);
 #ifdef _WIN32
-        const int n = _read(fd, buffer, sizeof buffer);
+        const int n = _read(fd, content.data() + filled, static_cast<unsigned>(room));
 #else
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        const ssize_t n = ::read(fd, content.data() + filled, room);
 #endif
-        if (n == 0) break;
         if (n < 0) {
-            if (errno == EINTR) continue;
+            const int error = errno;
+            content.resize(filled);
+            if (error == EINTR) continue;
+            errno = error;
             ok = false;
             break;
         }
-        content.append(buffer, static_cast<std::size_t>(n));
+        content.resize(filled + static_cast<std::size_t>(n));
+        if (n == 0) break;
+        want = sized && static_cast<std::size_t>(n) < room ? 1 : Step;
     }
     if (!standardInput) {
         const int error = errno;

@@ -414,9 +414,12 @@ int Run(int argc, char** argv) {
     SetDefaultSettings(*start);
 
     // The --over TEXTs, laid once over the defaults; each rules-text FILE
-    // starts from the result. Their notes are told once, here, and go into
-    // the unread list of every FILE they are laid under.
-    auto overStart = std::make_unique<SettingsRecord>(*start);
+    // starts from the result (from the defaults when there are none). Their
+    // notes are told once, here, and go into the unread list of every FILE
+    // they are laid under.
+    std::unique_ptr<SettingsRecord> overStart;
+    if (!options.overs.empty()) overStart = std::make_unique<SettingsRecord>(*start);
+    const SettingsRecord& rulesStart = overStart ? *overStart : *start;
     RulesNotes overNotes;
     for (const std::string& text : options.overs) {
         std::string content;
@@ -451,7 +454,7 @@ int Run(int argc, char** argv) {
     int status = ExitSame;
     bool reported = false;
     for (const std::string& file : files) {
-        Load(*current, *start, *overStart, file, messages);
+        Load(*current, *start, rulesStart, file, messages);
         if (!Usable(current->outcome)) {
             status = ExitTrouble;
             continue;
