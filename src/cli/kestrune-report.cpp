@@ -310,8 +310,9 @@ void Load(LoadedFile& f, const SettingsRecord& start, const SettingsRecord& rule
     if (IsRulesTextInput(path, f.bytes)) {
         f.rulesText = true;
         f.record = rulesStart;
-        LayRulesText(f.record, RulesSource{path, f.bytes}, f.notes);
-        f.mapName = FindMapName(f.bytes).value_or(std::string());
+        std::optional<std::string> mapName;
+        LayRulesText(f.record, RulesSource{path, f.bytes}, f.notes, &mapName);
+        f.mapName = std::move(mapName).value_or(std::string());
         f.name = path;
         f.outcome = LoadOutcome::Loaded;
         WriteUnread(messages, path, f.notes);

@@ -37,7 +37,6 @@ constexpr SoundName SoundNames[] = {
 // The largest value a fixed text may hold is below this.
 constexpr long long FixedLimit = 65536;
 
-char Lower(char c) noexcept { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
 
 // The position of `text` in `names` (ignoring case), or -1.
@@ -299,19 +298,6 @@ FormWriteProblem PercentRealText(float value, std::string& text) {
 
 } // namespace
 
-std::string_view TrimRulesBlanks(std::string_view text) noexcept {
-    while (!text.empty() && IsRulesBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsRulesBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) noexcept {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    return true;
-}
-
 FormReading ReadFormText(RulesForm form, std::string_view text, const RulesField& field) {
     switch (form) {
     case F::None:
@@ -325,7 +311,7 @@ FormReading ReadFormText(RulesForm form, std::string_view text, const RulesField
     case F::PercentReal:
         return ReadFixed(text, 2, false, field);
     case F::Bool: {
-        const char first = text.empty() ? '\0' : Lower(text.front());
+        const char first = text.empty() ? '\0' : FoldRulesCase(text.front());
         return Integer(first == 'y' || first == 't' || first == '1' ? 1 : 0, field);
     }
     case F::LeptonFlag: {

@@ -21,6 +21,7 @@
 // - powerup-value: an amount must fit a 32-bit integer.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -65,8 +66,24 @@ FormWriteProblem WriteFormText(RulesForm form, const FieldValue& value, bool mul
 
 // Blanks around names and values: space and tab.
 inline constexpr bool IsRulesBlank(char c) noexcept { return c == ' ' || c == '\t'; }
-std::string_view TrimRulesBlanks(std::string_view text) noexcept;
+// Inline, as the reader trims every line, key and value of a text.
+inline std::string_view TrimRulesBlanks(std::string_view text) noexcept {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && IsRulesBlank(text[begin])) ++begin;
+    while (end > begin && IsRulesBlank(text[end - 1])) --end;
+    return text.substr(begin, end - begin);
+}
+// An ASCII capital letter as its small letter; any other byte as it is.
+inline constexpr char FoldRulesCase(char c) noexcept {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 // ASCII letters compare without regard to case.
-bool EqualIgnoringCase(std::string_view a, std::string_view b) noexcept;
+inline bool EqualIgnoringCase(std::string_view a, std::string_view b) noexcept {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (FoldRulesCase(a[i]) != FoldRulesCase(b[i])) return false;
+    return true;
+}
 
 } // namespace kestrune

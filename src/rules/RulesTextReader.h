@@ -62,8 +62,11 @@ struct RulesReadResult {
 // settings file) and returns the record with everything it did not take.
 RulesReadResult ReadRulesTexts(const SettingsRecord& base, std::span<const RulesSource> sources);
 
-// Lays one source over `record`, adding to `notes`.
-void LayRulesText(SettingsRecord& record, const RulesSource& source, RulesNotes& notes);
+// Lays one source over `record`, adding to `notes`. With `mapName`, the
+// same read also finds what FindMapName would find in the source, and sets
+// `*mapName` to it (to nothing when there is none), sparing a second pass.
+void LayRulesText(SettingsRecord& record, const RulesSource& source, RulesNotes& notes,
+                  std::optional<std::string>* mapName = nullptr);
 
 // True when the first significant character of `bytes`, after blank lines
 // and ";" comment lines, is "[".

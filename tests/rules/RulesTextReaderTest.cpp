@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../report/ReportRows.h"
@@ -397,11 +398,30 @@ TEST(RulesTextReaderTest, RulesTextStartsWithASectionAfterBlanksAndComments) {
     }
 }
 
+// FindMapName and the map name a read finds on the way agree.
 TEST(RulesTextReaderTest, AMapsNameIsTheNameKeyOfItsBasicSection) {
-    EXPECT_EQ(FindMapName("[Basic]\r\nName=Ant Hill ; first\r\nPlayer=Greece\r\n"), "Ant Hill");
-    EXPECT_EQ(FindMapName("[Units]\nName=Other\n[basic]\n name = Sarin Gas \n"), "Sarin Gas");
-    EXPECT_EQ(FindMapName("[Units]\nName=Other\n"), std::nullopt);
-    EXPECT_EQ(FindMapName(""), std::nullopt);
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {"[Basic]\r\nName=Ant Hill ; first\r\nPlayer=Greece\r\n", "Ant Hill"},
+        {"[Units]\nName=Other\n[basic]\n name = Sarin Gas \n", "Sarin Gas"},
+        {"[Units]\nName=Other\n", std::nullopt},
+        {"", std::nullopt},
+        // The last Name= of any [Basic] counts; a header with blanks and a
+        // comment is still [Basic]; CR alone ends lines.
+        {"[Basic]\rName=First\r[General]\rName=Not\r[ Basic ] ; again\rName = Second\rName\r", "Second"},
+        // Not a header: the "[" follows a comment; a Name= before any
+        // section or of a stray line counts for nothing.
+        {"Name=Early\n[Basic]\n;[General]\nName=Kept ;[x]\n Name \n", "Kept"},
+        {"[Basic]\nName=\n", ""},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(FindMapName(text), expected);
+        SettingsRecord record = DefaultRecord();
+        RulesNotes notes;
+        std::optional<std::string> found = "left from before";
+        LayRulesText(record, RulesSource{"map.mpr", text}, notes, &found);
+        EXPECT_EQ(found, expected);
+    }
 }
 
 // ---------------------------------------------------------------------------
