@@ -250,6 +250,12 @@ public:
         line_.push_back('\n');
         platform::WriteAll(platform::StandardError(), line_);
     }
+    // Lines that already end in a line feed, in one write as they are.
+    void writeLines(std::string_view lines) {
+        if (quiet_) return;
+        platform::WriteAll(platform::StandardError(), lines);
+    }
+    bool quiet() const noexcept { return quiet_; }
 
 private:
     bool quiet_;
@@ -279,10 +285,16 @@ struct LoadedFile {
 // Writes a read's notes to standard error: the summary line, then one line
 // per key, in one piece.
 void WriteUnread(StderrMessages& messages, std::string_view source, const RulesNotes& notes) {
-    if (notes.count == 0) return;
+    if (notes.count == 0 || messages.quiet()) return;
     std::string text = UnreadSummaryLine(source, notes.count);
-    for (const RulesNote& note : notes.listed) text.append("\n").append(UnreadKeyLine(note));
-    messages.write(text);
+    // Room for the usual line, so that the text grows once or not at all.
+    text.reserve(text.size() + 1 + notes.listed.size() * (source.size() + 64));
+    text.push_back('\n');
+    for (const RulesNote& note : notes.listed) {
+        AppendUnreadKeyLine(text, note);
+        text.push_back('\n');
+    }
+    messages.writeLines(text);
 }
 
 // As the window loads: a defaults record first, then the file over it.

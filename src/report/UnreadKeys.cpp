@@ -1,18 +1,30 @@
 #include "UnreadKeys.h"
 
+#include <charconv>
+
 #include "Cp1252.h"
 
 namespace kestrune {
 
 namespace {
 
+// Printable ASCII is copied in runs; a control character becomes "?", and
+// any other byte its character in UTF-8 (or "?" for a C1 control).
 void AppendShown(std::string& out, std::string_view cp1252) {
-    std::string safe(cp1252);
-    for (char& c : safe) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F || (byte >= 0x80 && Cp1252ToCodePoint(byte) < 0xA0)) c = '?';
+    while (!cp1252.empty()) {
+        std::size_t plain = 0;
+        while (plain < cp1252.size() && static_cast<unsigned char>(cp1252[plain]) >= 0x20 &&
+               static_cast<unsigned char>(cp1252[plain]) < 0x7F)
+            ++plain;
+        out.append(cp1252.substr(0, plain));
+        if (plain == cp1252.size()) break;
+        const auto byte = static_cast<unsigned char>(cp1252[plain]);
+        if (byte < 0x20 || byte == 0x7F || (byte >= 0x80 && Cp1252ToCodePoint(byte) < 0xA0))
+            out.push_back('?');
+        else
+            AppendCodePointAsUtf8(out, Cp1252ToCodePoint(byte));
+        cp1252.remove_prefix(plain + 1);
     }
-    out.append(Cp1252ToUtf8(safe));
 }
 
 } // namespace
@@ -24,29 +36,35 @@ std::string UnreadSummaryLine(std::string_view source, std::size_t count) {
 }
 
 std::string UnreadKeyLine(const RulesNote& note) {
-    std::string line(note.source);
-    line.append(":").append(std::to_string(note.line)).append(": ");
+    std::string line;
+    AppendUnreadKeyLine(line, note);
+    return line;
+}
+
+void AppendUnreadKeyLine(std::string& out, const RulesNote& note) {
+    char number[24];
+    const auto written = std::to_chars(number, number + sizeof number, note.line);
+    out.append(note.source).append(":").append(number, written.ptr).append(": ");
     switch (note.kind) {
     case RulesNoteKind::StrayLine:
-        AppendShown(line, note.value);
+        AppendShown(out, note.value);
         break;
     case RulesNoteKind::KeyOutsideSection:
-        AppendShown(line, note.key);
-        line.push_back('=');
-        AppendShown(line, note.value);
+        AppendShown(out, note.key);
+        out.push_back('=');
+        AppendShown(out, note.value);
         break;
     default:
-        line.push_back('[');
-        AppendShown(line, note.section);
-        line.append("] ");
-        AppendShown(line, note.key);
-        line.push_back('=');
-        AppendShown(line, note.value);
+        out.push_back('[');
+        AppendShown(out, note.section);
+        out.append("] ");
+        AppendShown(out, note.key);
+        out.push_back('=');
+        AppendShown(out, note.value);
         break;
     }
-    line.append(" not compared");
-    if (note.kind != RulesNoteKind::UntakenKey) line.append(": ").append(RulesNoteKindText(note.kind));
-    return line;
+    out.append(" not compared");
+    if (note.kind != RulesNoteKind::UntakenKey) out.append(": ").append(RulesNoteKindText(note.kind));
 }
 
 std::string_view UnreadReasonName(RulesNoteKind kind) noexcept {

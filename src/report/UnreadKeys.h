@@ -23,6 +23,8 @@ std::string UnreadSummaryLine(std::string_view source, std::size_t count);
 // code page 1252 and come out as UTF-8, with control characters as "?", so
 // that no byte of a text can move the cursor of a terminal.
 std::string UnreadKeyLine(const RulesNote& note);
+// The same line appended to `out`, for a list of many.
+void AppendUnreadKeyLine(std::string& out, const RulesNote& note);
 
 // The reason as a machine reads it: "untaken-key", "unreadable-value",
 // "value-does-not-fit", "extra-list-items", "key-outside-section",
