@@ -78,11 +78,12 @@ inline std::string_view TrimRulesBlanks(std::string_view text) noexcept {
 inline constexpr char FoldRulesCase(char c) noexcept {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
-// ASCII letters compare without regard to case.
+// ASCII letters compare without regard to case. Names are mostly written
+// as the tables spell them, so equal bytes are not folded.
 inline bool EqualIgnoringCase(std::string_view a, std::string_view b) noexcept {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (FoldRulesCase(a[i]) != FoldRulesCase(b[i])) return false;
+        if (a[i] != b[i] && FoldRulesCase(a[i]) != FoldRulesCase(b[i])) return false;
     return true;
 }
 

@@ -83,6 +83,10 @@ std::string_view SectionName(std::string_view line) noexcept {
 template <class Value>
 class FoldedNameTable {
 public:
+    void reserve(std::size_t count) {
+        pending_.reserve(count);
+        entries_.reserve(count);
+    }
     void add(std::uint32_t space, std::string_view name, const Value& value) {
         pending_.push_back({space, name, value});
     }
@@ -146,10 +150,12 @@ private:
         Value value;
     };
 
-    // FNV-1a over the space and the case-folded name.
+    // FNV-1a over the space and the name with bit 5 of each byte set: a
+    // letter hashes as its small letter (a few other bytes hash alike too,
+    // which the comparison then tells apart).
     static std::uint32_t Hash(std::uint32_t space, std::string_view name) noexcept {
         std::uint32_t hash = (2166136261u ^ space) * 16777619u;
-        for (char c : name) hash = (hash ^ static_cast<unsigned char>(FoldRulesCase(c))) * 16777619u;
+        for (char c : name) hash = (hash ^ (static_cast<unsigned char>(c) | 0x20u)) * 16777619u;
         return hash;
     }
     static bool matches(const Entry& entry, std::uint32_t space, std::uint32_t hash, std::string_view name) noexcept {
@@ -184,6 +190,7 @@ struct RulesIndex {
         constexpr std::uint32_t FirstFixedGroup = 16;
         std::vector<std::string_view> fixedSections;
         std::uint32_t elementGroups = 0; // a bit per kind of element with keys
+        keys.reserve(2 * table.size());  // a key and a misspelt one per row at most
         for (std::size_t i = 0; i < table.size(); ++i) {
             const RulesKeyRow& row = table[i];
             if (row.keyClass == RulesKeyClass::None || row.form == RulesForm::None) continue;
@@ -206,6 +213,11 @@ struct RulesIndex {
             keys.add(group, row.key, rowNumber);
             if (!row.alternateKey.empty()) keys.add(group, row.alternateKey, rowNumber);
         }
+        std::size_t sectionCount = fixedSections.size() + 1;
+        for (std::uint32_t group = 0; group < FirstFixedGroup; ++group)
+            if (elementGroups & (1u << group))
+                sectionCount += RulesElementIds(static_cast<RulesElements>(group)).size();
+        sections.reserve(sectionCount);
         for (std::size_t f = 0; f < fixedSections.size(); ++f)
             sections.add(0, fixedSections[f], {FirstFixedGroup + static_cast<std::uint32_t>(f), 0});
         for (std::uint32_t group = 0; group < FirstFixedGroup; ++group) {
