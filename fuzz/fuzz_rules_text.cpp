@@ -3,14 +3,17 @@
 // errors, this stops at the first input whose fragment does not read back
 // cleanly: reading it must leave nothing aside, and the record read back
 // must differ from the first in exactly the fields the fragment named as
-// not expressible.
+// not expressible. The map name a read finds on the way must be the one
+// FindMapName finds, and the read the same with it as without.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <span>
+#include <string>
 #include <string_view>
 #include <tuple>
 
@@ -48,11 +51,19 @@ kestrune::RulesReadResult Read(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     (void)kestrune::LooksLikeRulesText(text);
-    (void)kestrune::FindMapName(text);
+    const std::optional<std::string> mapName = kestrune::FindMapName(text);
 
     const kestrune::RulesReadResult read = Read(text);
     Check(read.notes.listed.size() <= kestrune::RulesNotes::MaxListedNotes, "too many notes kept");
     Check(read.notes.listed.size() <= read.notes.count, "notes kept beyond their count");
+
+    kestrune::SettingsRecord withName = Defaults();
+    kestrune::RulesNotes withNameNotes;
+    std::optional<std::string> foundName;
+    kestrune::LayRulesText(withName, kestrune::RulesSource{"fuzz.ini", text}, withNameNotes, &foundName);
+    Check(foundName == mapName, "the map name found on the way differs from FindMapName's");
+    Check(std::memcmp(&withName, &read.record, sizeof withName) == 0 && withNameNotes.count == read.notes.count,
+          "a read asked for the map name read otherwise");
 
     const kestrune::RulesFragment fragment = kestrune::WriteRulesFragment(read.record, Defaults());
     const kestrune::RulesReadResult back = Read(fragment.text);

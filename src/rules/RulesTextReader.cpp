@@ -101,7 +101,7 @@ public:
             const Pending& p = pending_[i];
             const std::uint32_t hash = Hash(p.space, p.name);
             std::size_t slot = hash & (slots_.size() - 1);
-            while (slots_[slot] != Empty && !matches(entries_[slots_[slot]], p.space, hash, p.name))
+            while (slots_[slot] != Empty && !Matches(entries_[slots_[slot]], p.space, hash, p.name))
                 slot = (slot + 1) & (slots_.size() - 1);
             if (slots_[slot] == Empty) {
                 slots_[slot] = static_cast<std::uint32_t>(entries_.size());
@@ -125,11 +125,12 @@ public:
     }
 
     std::span<const Value> find(std::uint32_t space, std::string_view name) const noexcept {
+        if (slots_.empty()) return {};
         const std::uint32_t hash = Hash(space, name);
         for (std::size_t slot = hash & (slots_.size() - 1); slots_[slot] != Empty;
              slot = (slot + 1) & (slots_.size() - 1)) {
             const Entry& entry = entries_[slots_[slot]];
-            if (matches(entry, space, hash, name)) return {values_.data() + entry.first, entry.count};
+            if (Matches(entry, space, hash, name)) return {values_.data() + entry.first, entry.count};
         }
         return {};
     }
@@ -158,7 +159,7 @@ private:
         for (char c : name) hash = (hash ^ (static_cast<unsigned char>(c) | 0x20u)) * 16777619u;
         return hash;
     }
-    static bool matches(const Entry& entry, std::uint32_t space, std::uint32_t hash, std::string_view name) noexcept {
+    static bool Matches(const Entry& entry, std::uint32_t space, std::uint32_t hash, std::string_view name) noexcept {
         return entry.hash == hash && entry.space == space && EqualIgnoringCase(entry.name, name);
     }
 
