@@ -13,28 +13,32 @@ namespace {
 
 constexpr char32_t ReplacementCharacter = 0xFFFD;
 
+// The entity that stands for a character HTML gives a meaning; null for
+// any other.
+const char* HtmlEntity(char c) noexcept {
+    switch (c) {
+    case '&':
+        return "&amp;";
+    case '<':
+        return "&lt;";
+    case '>':
+        return "&gt;";
+    case '"':
+        return "&quot;";
+    case '\'':
+        return "&#39;";
+    default:
+        return nullptr;
+    }
+}
+
 // HTML text of a code page 1252 text. Control characters are errors in an
 // HTML page, even as character references, so they become U+FFFD.
 void AppendEscaped(std::string& out, std::string_view text) {
     for (char c : text) {
-        switch (c) {
-        case '&':
-            out.append("&amp;");
+        if (const char* entity = HtmlEntity(c)) {
+            out.append(entity);
             continue;
-        case '<':
-            out.append("&lt;");
-            continue;
-        case '>':
-            out.append("&gt;");
-            continue;
-        case '"':
-            out.append("&quot;");
-            continue;
-        case '\'':
-            out.append("&#39;");
-            continue;
-        default:
-            break;
         }
         const char32_t cp = Cp1252ToCodePoint(static_cast<unsigned char>(c));
         const bool control = cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
@@ -46,24 +50,9 @@ void AppendEscaped(std::string& out, std::string_view text) {
 void AppendEscapedUtf8(std::string& out, std::string_view text) {
     for (char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-        case '&':
-            out.append("&amp;");
+        if (const char* entity = HtmlEntity(c)) {
+            out.append(entity);
             continue;
-        case '<':
-            out.append("&lt;");
-            continue;
-        case '>':
-            out.append("&gt;");
-            continue;
-        case '"':
-            out.append("&quot;");
-            continue;
-        case '\'':
-            out.append("&#39;");
-            continue;
-        default:
-            break;
         }
         if (byte < 0x20 || byte == 0x7F)
             AppendCodePointAsUtf8(out, ReplacementCharacter);
