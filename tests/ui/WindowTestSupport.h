@@ -125,6 +125,12 @@ inline QString WriteSettingsFile(const QTemporaryDir& dir, const QString& name,
     return path;
 }
 
+// Shows a window and waits until it is on the screen.
+inline void ShowWindow(QWidget& window) {
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+}
+
 // The grid rows as "c0|c1|c2|c3" texts, rows 1 .. rowCount-1.
 inline QStringList GridRows(const ChangeGrid& grid) {
     QStringList rows;

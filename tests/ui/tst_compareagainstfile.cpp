@@ -74,11 +74,6 @@ private:
     QString oldPath_;
     QString newPath_;
 
-    static void showWindow(MainWindow& window) {
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-    }
-
     QByteArray exportOf(MainWindow& window, DialogLog&) {
         const QString out = files_->filePath(QStringLiteral("report.txt"));
         QFile::remove(out);
@@ -119,7 +114,7 @@ private slots:
         const QStringList arguments =
             fromCommandLine ? QStringList{QStringLiteral("--against"), oldPath_, newPath_} : QStringList{newPath_};
         MainWindow window(arguments, hooksFor(log));
-        showWindow(window);
+        ShowWindow(window);
         if (!fromCommandLine) {
             log.openAnswer = oldPath_;
             Find<QAction>(window, "compareFileAction")->trigger();
@@ -148,7 +143,7 @@ private slots:
     void compareReadsTheBaseAgainFromDisk() {
         DialogLog log;
         MainWindow window({newPath_}, hooksFor(log));
-        showWindow(window);
+        ShowWindow(window);
         log.openAnswer = oldPath_;
         Find<QAction>(window, "compareFileAction")->trigger();
         QVERIFY(GridRows(window.changeGrid()).contains(QStringLiteral("    Crate Minimum |6| up from |4")));
@@ -171,7 +166,7 @@ private slots:
             WriteSettingsFile(*files_, QStringLiteral("Other.vnt"), {{"CrateSettings", 0, "CrateMaximum", 9}});
         DialogLog log;
         MainWindow window({QStringLiteral("--against"), oldPath_, newPath_}, hooksFor(log));
-        showWindow(window);
+        ShowWindow(window);
         log.openAnswer = other;
         Find<QAction>(window, "openAction")->trigger();
         QCOMPARE(window.windowTitle(), QStringLiteral("Zem Vantor Kestrune - [Other] against [Old]"));
@@ -185,7 +180,7 @@ private slots:
     void compareAgainstDefaultsGoesBack() {
         DialogLog log;
         MainWindow window({QStringLiteral("--against"), oldPath_, newPath_}, hooksFor(log));
-        showWindow(window);
+        ShowWindow(window);
         Find<QAction>(window, "compareDefaultsAction")->trigger();
 
         QCOMPARE(window.windowTitle(), QStringLiteral("Zem Vantor Kestrune - [New]"));
@@ -224,7 +219,7 @@ private slots:
         }
         DialogLog log;
         MainWindow window({newPath_}, hooksFor(log));
-        showWindow(window);
+        ShowWindow(window);
         const QStringList before = GridRows(window.changeGrid());
         log.openAnswer = base;
         Find<QAction>(window, "compareFileAction")->trigger();

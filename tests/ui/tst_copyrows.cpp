@@ -96,11 +96,6 @@ private:
     std::unique_ptr<QTemporaryDir> files_;
     QString tanksPath_;
 
-    static void showWindow(MainWindow& window) {
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-    }
-
 private slots:
     void initTestCase() {
         QVERIFY(config_.isValid());
@@ -164,7 +159,7 @@ private slots:
         OptionsStore::set(VerboseDescriptionsName, FlagText(verbose));
         DialogLog log;
         MainWindow window({tanksPath_}, RecordingHooks(log));
-        showWindow(window);
+        ShowWindow(window);
         QCOMPARE(window.displayOptions().verboseDescriptions, verbose);
         if (!filter.isEmpty()) window.filterChanges(filter);
         QTableView& view = *GridView(window);
@@ -203,7 +198,7 @@ private slots:
         OptionsStore::set(IncreasedColourName, ColourText(255)); // red, as 0x00BBGGRR
         DialogLog log;
         MainWindow window({tanksPath_}, RecordingHooks(log));
-        showWindow(window);
+        ShowWindow(window);
         QTableView& view = *GridView(window);
         Select(view, QStringLiteral("c6"));
         Find<QAction>(window, "copyAction")->trigger();
@@ -231,7 +226,7 @@ private slots:
         QFETCH(int, rows);
         DialogLog log;
         MainWindow window({tanksPath_}, RecordingHooks(log));
-        showWindow(window);
+        ShowWindow(window);
         if (!filter.isEmpty()) window.filterChanges(filter);
         QTableView& view = *GridView(window);
         view.setFocus();
@@ -253,7 +248,7 @@ private slots:
     void theGridMenuHoldsTheCopyCommands() {
         DialogLog log;
         MainWindow window({tanksPath_}, RecordingHooks(log));
-        showWindow(window);
+        ShowWindow(window);
         QTableView& view = *GridView(window);
         // A right click selects the row under it, then asks for the menu.
         const QPoint at = RowPoint(view, 4);
@@ -281,7 +276,7 @@ private slots:
     void withNothingToCopyTheCommandsAreOff() {
         DialogLog log;
         MainWindow window({}, RecordingHooks(log));
-        showWindow(window);
+        ShowWindow(window);
         QTableView& view = *GridView(window);
         view.setFocus();
         for (const char* name : {"copyAction", "copyMarkdownAction", "selectAllAction"})

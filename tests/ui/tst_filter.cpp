@@ -82,10 +82,6 @@ private:
         hooks.exportHooks.saveDialog = [out](QWidget*, const QString&) { return out; };
         return hooks;
     }
-    static void showWindow(MainWindow& window) {
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-    }
 
 private slots:
     void initTestCase() {
@@ -116,7 +112,7 @@ private slots:
         QFETCH(QByteArray, cp1252);
         DialogLog log;
         MainWindow window({tanksPath_}, hooksFor(log));
-        showWindow(window);
+        ShowWindow(window);
         const ChangeGrid& grid = window.changeGrid();
         QVERIFY(grid.changeRowCount() >= 5);
         auto* edit = Find<QLineEdit>(window, "filterEdit");
@@ -146,7 +142,7 @@ private slots:
     void aCharacterOutsideTheCodePageMatchesNothing() {
         DialogLog log;
         MainWindow window({tanksPath_}, hooksFor(log));
-        showWindow(window);
+        ShowWindow(window);
         window.filterChanges(QString::fromUtf8("Speed \xE2\x9C\x93"));
         QVERIFY(ShownGridRows(window).empty());
         QCOMPARE(Find<QLabel>(window, "summaryLabel")->text(),
@@ -162,7 +158,7 @@ private slots:
         QFETCH(bool, escape);
         DialogLog log;
         MainWindow window({tanksPath_}, hooksFor(log));
-        showWindow(window);
+        ShowWindow(window);
         const std::vector<int> all = AllGridRows(window.changeGrid());
         QCOMPARE(ShownGridRows(window), all);
         const QString summary = QString::fromStdString(ChangeSummaryText(CountChanges(window.changeGrid())));
@@ -185,7 +181,7 @@ private slots:
     void theFilterStaysInForceAcrossACompare() {
         DialogLog log;
         MainWindow window({tanksPath_}, hooksFor(log));
-        showWindow(window);
+        ShowWindow(window);
         window.filterChanges(QStringLiteral("speed"));
         const std::vector<int> before = ShownGridRows(window);
         window.compare();
@@ -221,7 +217,7 @@ private slots:
         WindowHooks hooks = hooksFor(log);
         hooks.printHooks.printer = &printer;
         MainWindow window({tanksPath_}, hooks);
-        showWindow(window);
+        ShowWindow(window);
         auto* shownOnlyAction = Find<QAction>(window, "exportShownOnlyAction");
         QVERIFY(shownOnlyAction->isCheckable());
         QVERIFY(!shownOnlyAction->isChecked());

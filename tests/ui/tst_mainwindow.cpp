@@ -56,10 +56,6 @@ private:
         auto window = std::make_unique<MainWindow>(arguments, RecordingHooks(log));
         return window;
     }
-    static void showWindow(MainWindow& window) {
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-    }
 
 private slots:
     void initTestCase() {
@@ -76,7 +72,7 @@ private slots:
         DialogLog log;
         auto window = makeWindow(log);
         QCOMPARE(log.aboutCount, 0); // not before the window is shown
-        showWindow(*window);
+        ShowWindow(*window);
 
         QCOMPARE(log.events, std::vector<QString>{QStringLiteral("about")});
         QCOMPARE(window->windowTitle(), QStringLiteral("Zem Kestrune"));
@@ -106,7 +102,7 @@ private slots:
         auto window = makeWindow(log, {path});
         QCOMPARE(window->changeGrid().rowCount(), 2); // loaded, not yet compared
         QVERIFY(Find<QPushButton>(*window, "compareButton")->isEnabled());
-        showWindow(*window);
+        ShowWindow(*window);
 
         QCOMPARE(log.aboutCount, 0);
         QVERIFY(log.messages.empty());
@@ -126,7 +122,7 @@ private slots:
         DialogLog log;
         auto window = makeWindow(log, {path});
         QCOMPARE(log.messages.size(), std::size_t{1}); // before the window is visible
-        showWindow(*window);
+        ShowWindow(*window);
 
         const QString expected = NotFoundPrefix + path + QStringLiteral("\" was not found.");
         QCOMPARE(log.events, (std::vector<QString>{QStringLiteral("message:") + expected, QStringLiteral("about")}));
@@ -146,7 +142,7 @@ private slots:
         const QString missing = files_->filePath(QStringLiteral("missing.vnt"));
         DialogLog log;
         auto window = makeWindow(log, {first, second, missing});
-        showWindow(*window);
+        ShowWindow(*window);
 
         QVERIFY(log.messages.empty()); // the missing third file was never looked at
         QCOMPARE(QString::fromStdString(window->currentFileName()), first);
@@ -159,7 +155,7 @@ private slots:
         const QString path = WriteSettingsFile(*files_, QStringLiteral("same.vnt"));
         DialogLog log;
         auto window = makeWindow(log, {path});
-        showWindow(*window);
+        ShowWindow(*window);
 
         QCOMPARE(log.messages.size(), std::size_t{1});
         QCOMPARE(log.messages[0].kind, MessageBoxRequest::Kind::Information);
@@ -176,7 +172,7 @@ private slots:
         const QString same = WriteSettingsFile(*files_, QStringLiteral("same.vnt"));
         DialogLog log;
         auto window = makeWindow(log, {changed});
-        showWindow(*window);
+        ShowWindow(*window);
         QVERIFY(Find<QPushButton>(*window, "exportButton")->isEnabled());
 
         log.openAnswer = same;
@@ -217,7 +213,7 @@ private slots:
             return out;
         };
         MainWindow window({path}, hooks);
-        showWindow(window);
+        ShowWindow(window);
         QCOMPARE(Find<QPushButton>(window, "exportButton")->isEnabled(), listed);
         window.exportReport();
         QCOMPARE(proposed, QStringLiteral("Big.Tanks.txt"));
@@ -243,7 +239,7 @@ private slots:
         WindowHooks hooks = RecordingHooks(log);
         hooks.printHooks.printer = &printer;
         MainWindow window({path}, hooks);
-        showWindow(window);
+        ShowWindow(window);
         Find<QPushButton>(window, "printButton")->click();
         QCOMPARE(log.events, (std::vector<QString>{
                                  QStringLiteral("notice:For the report to appear correctly, you must select Landscape "
@@ -305,7 +301,7 @@ private slots:
             WriteSettingsFile(*files_, QStringLiteral("rules.vnt"), {{"CrateSettings", 0, "CrateMinimum", 4}});
         DialogLog log;
         auto window = makeWindow(log, {path});
-        showWindow(*window); // runs Compare at once
+        ShowWindow(*window); // runs Compare at once
 
         QVERIFY(Find<QAction>(*window, "compareLastSavedAction")->isChecked());
         QVERIFY(!Find<QAction>(*window, "compareDefaultsAction")->isChecked());
@@ -332,7 +328,7 @@ private slots:
         OptionsStore::set(QStringLiteral("CompAgainst"), QStringLiteral("LS"));
         DialogLog log;
         auto window = makeWindow(log, {path});
-        showWindow(*window);
+        ShowWindow(*window);
         QVERIFY(!Find<QPushButton>(*window, "exportButton")->isEnabled());
         // The Verbose toggle compares too; in LastSaved mode it changes nothing.
         Find<QAction>(*window, "verboseAction")->trigger();
@@ -345,7 +341,7 @@ private slots:
             WriteSettingsFile(*files_, QStringLiteral("rules.vnt"), {{"CrateSettings", 0, "CrateMinimum", 4}});
         DialogLog log;
         auto window = makeWindow(log, {path});
-        showWindow(*window);
+        ShowWindow(*window);
         auto* grid = Find<QTableView>(*window, "changesView");
         auto* verbose = Find<QAction>(*window, "verboseAction");
         QVERIFY(verbose->isChecked());
@@ -374,7 +370,7 @@ private slots:
             WriteSettingsFile(*files_, QStringLiteral("rules.vnt"), {{"CrateSettings", 0, "CrateMinimum", 4}});
         DialogLog log;
         auto window = makeWindow(log, {path});
-        showWindow(*window);
+        ShowWindow(*window);
         QVERIFY(window->displayOptions().titlesOnly);
         const QStringList before = GridRows(window->changeGrid());
 
@@ -389,7 +385,7 @@ private slots:
     void verboseToggleBeforeAnyFileComparesTheDefaults() {
         DialogLog log;
         auto window = makeWindow(log);
-        showWindow(*window);
+        ShowWindow(*window);
         Find<QAction>(*window, "verboseAction")->trigger();
         QCOMPARE(log.events, (std::vector<QString>{QStringLiteral("about"),
                                                    QStringLiteral("message:There are no changes to display")}));
@@ -427,7 +423,7 @@ private slots:
         }
         DialogLog log;
         auto window = makeWindow(log);
-        showWindow(*window);
+        ShowWindow(*window);
         auto* compare = Find<QPushButton>(*window, "compareButton");
         QVERIFY(!compare->isEnabled());
 
@@ -450,7 +446,7 @@ private slots:
         WindowHooks hooks = RecordingHooks(log);
         hooks.exportHooks.saveDialog = [&out](QWidget*, const QString&) { return out; };
         MainWindow window({first}, hooks);
-        showWindow(window);
+        ShowWindow(window);
 
         log.openAnswer = second;
         Find<QAction>(window, "openAction")->trigger();
@@ -475,7 +471,7 @@ private slots:
         }
         DialogLog log;
         auto window = makeWindow(log, {good});
-        showWindow(*window);
+        ShowWindow(*window);
         QCOMPARE(window->changeGrid().rowCount(), 3);
 
         log.openAnswer = bad;
@@ -491,7 +487,7 @@ private slots:
     void cancelledOpenChangesNothing() {
         DialogLog log;
         auto window = makeWindow(log);
-        showWindow(*window);
+        ShowWindow(*window);
         log.openAnswer.clear();
         Find<QAction>(*window, "openAction")->trigger();
         QCOMPARE(log.events, (std::vector<QString>{QStringLiteral("about"), QStringLiteral("open")}));
@@ -510,7 +506,7 @@ private slots:
         }
         DialogLog log;
         auto window = makeWindow(log, {good});
-        showWindow(*window);
+        ShowWindow(*window);
         QCOMPARE(window->windowTitle(), QStringLiteral("Zem Vantor Kestrune - [Good]"));
 
         log.openAnswer = bad;
@@ -783,7 +779,7 @@ private slots:
     void disabledMenuItemShowsItsHintWhenHighlighted() {
         DialogLog log;
         MainWindow window({}, RecordingHooks(log));
-        showWindow(window);
+        ShowWindow(window);
         auto* status = Find<QStatusBar>(window, "statusBar");
         auto* menu = Find<QMenu>(window, "compareMenu");
         auto* defaults = Find<QAction>(window, "compareDefaultsAction");
@@ -820,7 +816,7 @@ private slots:
         QFETCH(QString, firstItem);
         DialogLog log;
         MainWindow window({}, RecordingHooks(log));
-        showWindow(window);
+        ShowWindow(window);
         QVERIFY(QTest::qWaitForWindowActive(&window));
         auto* status = Find<QStatusBar>(window, "statusBar");
         auto* item = Find<QAction>(window, firstItem.toLatin1().constData());
@@ -836,7 +832,7 @@ private slots:
     void buttonHintShowsInStatusBarOnly() {
         DialogLog log;
         MainWindow window({}, RecordingHooks(log));
-        showWindow(window);
+        ShowWindow(window);
         auto* status = Find<QStatusBar>(window, "statusBar");
         auto* button = Find<QPushButton>(window, "printButton");
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
@@ -853,7 +849,7 @@ private slots:
         // keys before its menu bar does.
         DialogLog log;
         MainWindow window({}, RecordingHooks(log));
-        showWindow(window);
+        ShowWindow(window);
         QVERIFY(QTest::qWaitForWindowActive(&window));
         for (std::size_t presses = 1; presses <= 3; ++presses) {
             QTest::keyClick(&window, Qt::Key_H, Qt::AltModifier);
@@ -887,7 +883,7 @@ private slots:
             WriteSettingsFile(*files_, QStringLiteral("Tanks.vnt"), {{"CrateSettings", 0, "CrateMinimum", 4}});
         DialogLog log;
         MainWindow window({path}, RecordingHooks(log));
-        showWindow(window);
+        ShowWindow(window);
         QVERIFY(QTest::qWaitForWindowActive(&window));
         log.events.clear();
         QTest::keyClick(&window, static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers));
@@ -901,7 +897,7 @@ private slots:
             WriteSettingsFile(*files_, QStringLiteral("New.vnt"), {{"CrateSettings", 0, "CrateMinimum", 6}});
         DialogLog log;
         MainWindow window({QStringLiteral("--against"), older, newer}, RecordingHooks(log));
-        showWindow(window);
+        ShowWindow(window);
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QVERIFY(GridRows(window.changeGrid()).contains(QStringLiteral("    Crate Minimum |6| up from |4")));
         // Compare reads the base again, so a changed base shows the press.
@@ -913,7 +909,7 @@ private slots:
     void keysOfDisabledCommandsDoNothing() {
         DialogLog log;
         MainWindow window({}, RecordingHooks(log));
-        showWindow(window);
+        ShowWindow(window);
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QTest::keyClick(&window, Qt::Key_F5);
         QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
@@ -941,7 +937,7 @@ private slots:
         QFETCH(bool, viaMenu);
         DialogLog log;
         MainWindow window({}, RecordingHooks(log));
-        showWindow(window);
+        ShowWindow(window);
         QVERIFY(window.isVisible());
         if (viaMenu)
             Find<QAction>(window, "exitAction")->trigger();
@@ -953,7 +949,7 @@ private slots:
     void windowLayoutAtStart() {
         DialogLog log;
         MainWindow window({}, RecordingHooks(log));
-        showWindow(window);
+        ShowWindow(window);
         // Client area below the menu bar.
         QCOMPARE(window.width(), 582);
         QCOMPARE(window.height() - window.menuBar()->height(), 256);
@@ -974,7 +970,7 @@ private slots:
     void resizeKeepsButtonsAnchoredAndStretchesTheLastColumn() {
         DialogLog log;
         MainWindow window({}, RecordingHooks(log));
-        showWindow(window);
+        ShowWindow(window);
         auto* panel = Find<QWidget>(window, "buttonsPanel");
         auto* close = Find<QPushButton>(window, "closeButton");
         auto* compare = Find<QPushButton>(window, "compareButton");

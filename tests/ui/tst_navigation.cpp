@@ -87,11 +87,6 @@ private:
     std::unique_ptr<QTemporaryDir> files_;
     QString manyPath_;
 
-    static void showWindow(MainWindow& window) {
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-    }
-
 private slots:
     void initTestCase() {
         QVERIFY(config_.isValid());
@@ -134,7 +129,7 @@ private slots:
         QFETCH(QString, how);
         DialogLog log;
         MainWindow window({manyPath_}, RecordingHooks(log));
-        showWindow(window);
+        ShowWindow(window);
         QTableView& view = *GridView(window);
         if (!filter.isEmpty()) {
             window.showFilter();
@@ -195,7 +190,7 @@ private slots:
         QFETCH(bool, forward);
         DialogLog log;
         MainWindow window({manyPath_}, RecordingHooks(log));
-        showWindow(window);
+        ShowWindow(window);
         QTableView& view = *GridView(window);
         view.setFocus();
         const std::vector<int> headings = HeadingRows(window);
@@ -240,7 +235,7 @@ private slots:
         QFETCH(int, toColumn);
         DialogLog log;
         MainWindow window({manyPath_}, RecordingHooks(log));
-        showWindow(window);
+        ShowWindow(window);
         if (!filter.isEmpty()) window.filterChanges(filter);
         QTableView& view = *GridView(window);
         view.setFocus();
@@ -268,7 +263,7 @@ private slots:
         QFETCH(QStringList, captions);
         DialogLog log;
         MainWindow window({manyPath_}, RecordingHooks(log));
-        showWindow(window);
+        ShowWindow(window);
         if (!filter.isEmpty()) window.filterChanges(filter);
         QTableView& view = *GridView(window);
         auto* menu = Find<QMenu>(window, "categoryMenu");
@@ -302,7 +297,7 @@ private slots:
         const QString same = WriteSettingsFile(*files_, QStringLiteral("Same.vnt"));
         DialogLog log;
         MainWindow window({}, RecordingHooks(log));
-        showWindow(window);
+        ShowWindow(window);
         auto* menu = Find<QMenu>(window, "categoryMenu");
         const char* commands[] = {"nextHeadingAction", "previousHeadingAction"};
         // An empty grid: nothing to go to.
