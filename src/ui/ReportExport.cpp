@@ -155,15 +155,13 @@ ExportHooks DefaultExportHooks() { return ExportHooks{&RunSaveDialog, &ShowError
 ExportTypeDialog DefaultExportTypeDialog() { return &RunTypedSaveDialog; }
 
 bool ExportReport(QWidget* parent, const std::vector<std::string>& lines, const QString& currentFileName,
-                  QString& lastProposedName, const ExportHooks& hooks,
-                  const std::function<std::vector<std::string>()>& fragmentLines) {
+                  QString& lastProposedName, const ExportHooks& hooks) {
     lastProposedName = ProposedExportName(currentFileName, lastProposedName);
     const QString path = hooks.saveDialog ? hooks.saveDialog(parent, lastProposedName) : QString();
     if (path.isEmpty()) return false;
     lastProposedName = path;
     QString reason;
-    const bool fragment = fragmentLines && path.endsWith(QStringLiteral(".ini"), Qt::CaseInsensitive);
-    if (WriteExportFile(path, fragment ? fragmentLines() : lines, &reason)) return true;
+    if (WriteExportFile(path, lines, &reason)) return true;
     if (hooks.errorBox)
         hooks.errorBox(parent, QStringLiteral("The report could not be written to the file \"%1\".\n\n%2")
                                    .arg(QDir::toNativeSeparators(path), reason));

@@ -53,13 +53,11 @@ ExportHooks DefaultExportHooks();
 using ExportTypeDialog = std::function<std::optional<ExportChoice>(QWidget* parent, const QString& proposedName)>;
 ExportTypeDialog DefaultExportTypeDialog();
 
-// The Export command. lastProposedName is the save dialog's memory between
-// uses (starts empty). Returns true when a file was written. A chosen name
-// ending in .ini gets the lines `fragmentLines` gives (the rules fragment of
-// the comparison) instead of the report, when there is such a function.
+// Export of the text report's lines through the plain save dialog.
+// lastProposedName is the save dialog's memory between uses (starts empty).
+// Returns true when a file was written.
 bool ExportReport(QWidget* parent, const std::vector<std::string>& lines, const QString& currentFileName,
-                  QString& lastProposedName, const ExportHooks& hooks = DefaultExportHooks(),
-                  const std::function<std::vector<std::string>()>& fragmentLines = {});
+                  QString& lastProposedName, const ExportHooks& hooks = DefaultExportHooks());
 
 // The window's Export: asks `typeDialog` for a name and a type, then
 // writes what `bytesOf` makes for that type. An empty `typeDialog` asks
