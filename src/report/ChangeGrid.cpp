@@ -1,6 +1,5 @@
 #include "report/ChangeGrid.h"
 
-#include <iterator>
 #include <stdexcept>
 
 #include "report/NumberText.h"
@@ -93,33 +92,6 @@ void ChangeGrid::useRelations(bool verbose) {
 
 namespace {
 
-constexpr std::string_view CategoryTitles[] = {
-    "General Crate Settings",
-    "ChronoShift Side Effects",
-    "Repair and Refit Settings",
-    "Combat and Damage Settings",
-    "Income and Production Settings",
-    "Audio Visual Settings",
-    "Computer Movement and Control Settings",
-    "Miscellaneous Settings",
-    "Multiplayer Settings",
-    "Recharge Times Settings",
-    "Artifical Intelligence Settings",
-    "IQ Settings",
-    "Country Settings",
-    "Difficulty Settings",
-    "Infantry Settings",
-    "Land Types Settings",
-    "Crate Powerup Settings",
-    "Special Weapons Settings",
-    "Structure Settings",
-    "Warhead Settings",
-    "Projectile Settings",
-    "Weapon Settings",
-    "Vehicle Settings",
-};
-static_assert(std::size(CategoryTitles) == ReportCategoryCount);
-
 constexpr std::string_view LabelIndent = "    ";
 
 void WriteLabel(ChangeGrid& grid, int row, std::string_view label) {
@@ -164,12 +136,6 @@ void AddRealChange(std::string_view label, float newValue, float oldValue, Chang
 
 void AddTextChange(std::string_view label, std::string_view newText, std::string_view oldText, ChangeGrid& grid) {
     WriteValueRow(grid, label, newText, grid.changedRelation(), oldText);
-}
-
-std::string_view CategoryTitle(ReportCategory category) noexcept {
-    const int number = static_cast<int>(category);
-    if (number < 1 || number > static_cast<int>(std::size(CategoryTitles))) return {};
-    return CategoryTitles[number - 1];
 }
 
 void AddCategoryHeading(ReportCategory category, ChangeGrid& grid) {

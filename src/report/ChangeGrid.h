@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "settings/ReportCategory.h"
+
 namespace kestrune {
 
 inline constexpr int GridColumnCount = 4;
@@ -85,38 +87,6 @@ private:
     std::string downRelation_;
     std::string changedRelation_;
 };
-
-// The 23 report categories, in the numbering of their titles.
-enum class ReportCategory : int {
-    CrateSettings = 1,
-    ChronoShiftSideEffects,
-    RepairAndRefit,
-    CombatAndDamage,
-    IncomeAndProduction,
-    AudioVisual,
-    ComputerMovementAndControl,
-    Miscellaneous,
-    Multiplayer,
-    RechargeTimes,
-    ArtificialIntelligence,
-    IQ,
-    Country,
-    Difficulty,
-    Infantry,
-    LandTypes,
-    CratePowerups,
-    SpecialWeapons,
-    Structures,
-    Warheads,
-    Projectiles,
-    Weapons,
-    Vehicles,
-};
-inline constexpr int ReportCategoryCount = 23;
-
-// The title of a category, without the heading marker; empty for a value
-// outside the enumeration.
-std::string_view CategoryTitle(ReportCategory category) noexcept;
 
 // Row writers. Each appends one change row.
 void AddIntegerChange(std::string_view label, std::int32_t newValue, std::int32_t oldValue, ChangeGrid& grid);
