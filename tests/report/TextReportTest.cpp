@@ -9,6 +9,7 @@
 #include "RecordBuilder.h"
 #include "report/GenerateChanges.h"
 #include "report/TextReport.h"
+#include "tests/support/ChangedTanks.h"
 
 namespace kestrune::testing {
 namespace {
@@ -22,24 +23,9 @@ std::string Joined(const std::vector<std::string>& lines) {
 const std::string Spacer = "|                               |                               |                |         "
                            "                      |";
 
-// A few changes across categories: integers both ways, a sub-heading, a
-// real, a text row and a unit's name.
-SettingsRecord ChangedTanks(const SettingsRecord& defaults) {
-    SettingsRecord r = defaults;
-    SetField(r, "CrateSettings", 0, "CrateMinimum", 4);
-    SetField(r, "CrateSettings", 0, "CrateMaximum", 2);
-    SetField(r, "SpecialWeapons", 0, "ChronoshiftKillCargo", 0);
-    SetField(r, "Difficulty", 2, "Armour", 1.5);
-    SetText(r, "VehicleNames", 2, "Name", "Fast Light Tank");
-    SetField(r, "Vehicles", 2, "Speed", 12);
-    SetField(r, "CratePowerups", 8, "PowerupValue", 5000);
-    SetText(r, "Header", 0, "FileDescription", "Fast tanks");
-    return r;
-}
-
 TEST(BuildReportLines, VerboseReportMatchesItsFixture) {
     const SettingsRecord defaults = DefaultRecord();
-    const SettingsRecord current = ChangedTanks(defaults);
+    const SettingsRecord current = ChangedTanksWithRealAndPowerup(defaults);
     ChangeGrid grid;
     grid.writeTitles();
     GenerateChanges(defaults, current, grid, true, nullptr);
@@ -50,7 +36,7 @@ TEST(BuildReportLines, VerboseReportMatchesItsFixture) {
 
 TEST(BuildReportLines, ArrowReportKeepsTheGlyphBytesAndMatchesItsFixture) {
     const SettingsRecord defaults = DefaultRecord();
-    const SettingsRecord current = ChangedTanks(defaults);
+    const SettingsRecord current = ChangedTanksWithRealAndPowerup(defaults);
     ChangeGrid grid;
     grid.writeTitles();
     GenerateChanges(defaults, current, grid, false, nullptr);

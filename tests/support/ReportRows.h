@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "report/GenerateChanges.h"
+#include "settings/SettingsRecord.h"
 
 namespace kestrune::testing {
 
@@ -40,6 +41,14 @@ inline GridRow Value(std::string_view label, std::string_view newText, std::stri
 }
 
 inline const GridRow EmptyRow{};
+
+// The rows a comparison of the two records keeps, written with words.
+inline std::vector<GridRow> ReportRows(const SettingsRecord& oldRecord, const SettingsRecord& newRecord) {
+    ChangeGrid grid;
+    grid.writeTitles();
+    GenerateChanges(oldRecord, newRecord, grid, true, nullptr);
+    return KeptRows(grid);
+}
 
 // Verbose relation texts, for rows written with words.
 inline constexpr std::string_view Up = VerboseUpRelation;
