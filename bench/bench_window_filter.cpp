@@ -38,7 +38,7 @@ struct FilteredView {
     FilteredView() {
         const SettingsRecord defaults = bench::Defaults();
         model.beginGridChange();
-        GenerateChanges(defaults, bench::EverythingChanged(defaults), grid, true, nullptr);
+        GenerateChanges(defaults, bench::EverythingChanged(defaults), grid, RelationForm::Words, nullptr);
         model.endGridChange();
         view.setModel(&model);
         view.setItemDelegate(&delegate);

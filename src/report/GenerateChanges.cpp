@@ -533,9 +533,9 @@ std::array<ReportCategory, ReportCategoryCount> ReportCategoryOrder() noexcept {
 }
 
 void GenerateChanges(const SettingsRecord& oldRecord, const SettingsRecord& newRecord, ChangeGrid& grid,
-                     bool verboseDescriptions, MessageSink* messages) {
+                     RelationForm form, MessageSink* messages) {
     grid.setChangeRowCount(0);
-    grid.useRelations(verboseDescriptions);
+    grid.useRelations(form);
 
     for (const Category& category : Categories) {
         AddCategoryHeading(category.heading, grid);

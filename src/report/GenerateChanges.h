@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "report/RelationForm.h"
+
 #include "report/ChangeGrid.h"
 
 namespace kestrune {
@@ -18,7 +20,7 @@ inline constexpr std::string_view NoChangesMessage = "There are no changes to di
 // order, each with its heading when rows follow it. When nothing changed,
 // `messages` (if given) receives the information message NoChangesMessage.
 void GenerateChanges(const SettingsRecord& oldRecord, const SettingsRecord& newRecord, ChangeGrid& grid,
-                     bool verboseDescriptions, MessageSink* messages);
+                     RelationForm form, MessageSink* messages);
 
 // The categories in the order the report lists them.
 std::array<ReportCategory, ReportCategoryCount> ReportCategoryOrder() noexcept;

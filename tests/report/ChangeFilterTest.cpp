@@ -29,7 +29,7 @@ ChangeGrid SampleGrid(bool verbose = true) {
     SetField(r, "Vehicles", 3, "Cost", 100);
     ChangeGrid grid;
     grid.writeTitles();
-    GenerateChanges(defaults, r, grid, verbose, nullptr);
+    GenerateChanges(defaults, r, grid, verbose ? RelationForm::Words : RelationForm::Arrows, nullptr);
     return grid;
 }
 
@@ -131,7 +131,7 @@ TEST(TabSeparatedText, RowsAndHeadingsAsLines) {
     const ChangeGrid grid = SampleGrid();
     const std::vector<int> chosen{3, 6};
     std::string out;
-    AppendTabSeparatedRows(out, ExtractRows(grid, chosen), false);
+    AppendTabSeparatedRows(out, ExtractRows(grid, chosen), RelationForm::Words);
     EXPECT_EQ(out, "General Crate Settings\n"
                    "Crate Maximum\t2\tdown from\t255\n"
                    "Vehicle Settings\n"
@@ -139,7 +139,7 @@ TEST(TabSeparatedText, RowsAndHeadingsAsLines) {
                    "Name\tFast \xC3\x89lan Tank\tchanged from\tLight Tank\n");
 
     std::string arrows;
-    AppendTabSeparatedRows(arrows, ExtractRows(SampleGrid(false), chosen), true);
+    AppendTabSeparatedRows(arrows, ExtractRows(SampleGrid(false), chosen), RelationForm::Arrows);
     EXPECT_NE(arrows.find("\t2\t\xE2\x87\xA9\t255\n"), std::string::npos);
     EXPECT_NE(arrows.find("\t\xE2\x87\xB3\t"), std::string::npos);
 }
@@ -149,7 +149,7 @@ TEST(TabSeparatedText, TabsAndLineBreaksInNamesCannotSplitARow) {
     grid.setCell(1, 6, "a\tb\r\nc");
     const std::vector<int> chosen{6};
     std::string out;
-    AppendTabSeparatedRows(out, ExtractRows(grid, chosen), false);
+    AppendTabSeparatedRows(out, ExtractRows(grid, chosen), RelationForm::Words);
     EXPECT_NE(out.find("Name\ta b  c\tchanged from\tLight Tank\n"), std::string::npos);
 }
 
@@ -157,7 +157,7 @@ TEST(MarkdownChanges, CopiesOnlyHeadingsAndTables) {
     const ChangeGrid grid = SampleGrid();
     const std::vector<int> chosen{7};
     std::string out;
-    AppendMarkdownChanges(out, ExtractRows(grid, chosen), false);
+    AppendMarkdownChanges(out, ExtractRows(grid, chosen), RelationForm::Words);
     EXPECT_EQ(out, "## Vehicle Settings\n\n"
                    "### Light Tank\n\n"
                    "| Setting | New | Relation | Old |\n"

@@ -39,7 +39,7 @@ constexpr int Flamer = 5; // "FlameThrower"
 std::vector<GridRow> Report(const SettingsRecord& reference, const SettingsRecord& current) {
     ChangeGrid grid;
     grid.writeTitles();
-    GenerateChanges(reference, current, grid, true, nullptr);
+    GenerateChanges(reference, current, grid, RelationForm::Words, nullptr);
     return KeptRows(grid);
 }
 

@@ -12,7 +12,7 @@ namespace kestrune::testing {
 // (0x80 euro sign, 0x81 undefined, 0x9F Y diaeresis, 0xE9 e acute).
 inline void WriteAwkwardGrid(ChangeGrid& grid, bool verbose = true) {
     grid.writeTitles();
-    grid.useRelations(verbose);
+    grid.useRelations(verbose ? RelationForm::Words : RelationForm::Arrows);
     grid.setChangeRowCount(0);
     AddCategoryHeading(ReportCategory::CrateSettings, grid);
     AddIntegerChange("Crate Minimum ", 5, 3, grid);
@@ -29,7 +29,7 @@ inline void WriteAwkwardGrid(ChangeGrid& grid, bool verbose = true) {
 // A grid of the last comparison with no change.
 inline void WriteEmptyGrid(ChangeGrid& grid) {
     grid.writeTitles();
-    grid.useRelations(true);
+    grid.useRelations(RelationForm::Words);
     grid.setChangeRowCount(0);
     grid.setRowCount(2);
 }

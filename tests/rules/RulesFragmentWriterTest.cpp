@@ -172,7 +172,7 @@ SettingsRecord ReadBack(const SettingsRecord& base, const std::string& fragment,
 std::vector<GridRow> ReportRows(const SettingsRecord& oldRecord, const SettingsRecord& newRecord) {
     ChangeGrid grid;
     grid.writeTitles();
-    GenerateChanges(oldRecord, newRecord, grid, true, nullptr);
+    GenerateChanges(oldRecord, newRecord, grid, RelationForm::Words, nullptr);
     return KeptRows(grid);
 }
 

@@ -430,7 +430,7 @@ TEST(RulesTextReaderTest, AMapsNameIsTheNameKeyOfItsBasicSection) {
 std::vector<GridRow> ReportRows(const SettingsRecord& oldRecord, const SettingsRecord& newRecord) {
     ChangeGrid grid;
     grid.writeTitles();
-    GenerateChanges(oldRecord, newRecord, grid, true, nullptr);
+    GenerateChanges(oldRecord, newRecord, grid, RelationForm::Words, nullptr);
     return KeptRows(grid);
 }
 
