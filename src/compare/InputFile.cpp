@@ -71,7 +71,8 @@ void LoadInputFile(InputFile& input, const std::string& path, const SettingsReco
             return;
         }
         if (!complete) {
-            messages.plain("The file \"" + path + "\" is larger than 64 MiB, more than any rules text holds; it was not read.");
+            messages.plain("The file \"" + path +
+                           "\" is larger than 64 MiB, more than any rules text holds; it was not read.");
             input.record = settingsStart;
             input.name.clear();
             input.outcome = LoadOutcome::Refused;
@@ -88,8 +89,8 @@ void LoadInputFile(InputFile& input, const std::string& path, const SettingsReco
     }
     input.record = settingsStart;
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    input.outcome = LoadSettingsBytes(input.record, input.name, std::span<const unsigned char>(data, bytes.size()),
-                                      path, messages);
+    input.outcome =
+        LoadSettingsBytes(input.record, input.name, std::span<const unsigned char>(data, bytes.size()), path, messages);
     if (input.usable()) input.description.assign(input.record.FileDescription.view());
 }
 

@@ -21,8 +21,8 @@ inline constexpr std::size_t MaxRulesTextSize = std::size_t{64} << 20;
 
 // One loaded input: its record and what the load found out about it.
 struct InputFile {
-    std::string path;  // as the user named it
-    std::string name;  // the file name the report shows (the path, as the loader keeps it)
+    std::string path; // as the user named it
+    std::string name; // the file name the report shows (the path, as the loader keeps it)
     LoadOutcome outcome = LoadOutcome::NotFound;
     bool rulesText = false;
     // The text report's "File description": the settings file's own
