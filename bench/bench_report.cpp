@@ -64,11 +64,11 @@ void BM_GenerateChanges_Equal(benchmark::State& state) {
     const SettingsRecord current = defaults;
     ChangeGrid grid;
     grid.writeTitles();
-    GenerateChanges(defaults, current, grid, true, nullptr); // the grid's strings exist from here on
+    GenerateChanges(defaults, current, grid, RelationForm::Words, nullptr); // the grid's strings exist from here on
     {
         AllocationCounter counter(state);
         for (auto _ : state) {
-            GenerateChanges(defaults, current, grid, true, nullptr);
+            GenerateChanges(defaults, current, grid, RelationForm::Words, nullptr);
             benchmark::DoNotOptimize(grid.changeRowCount());
         }
     }
@@ -80,11 +80,11 @@ void BM_GenerateChanges_AllChanged(benchmark::State& state) {
     const SettingsRecord current = EverythingChanged(defaults, InfantryChange::InsideTables);
     ChangeGrid grid;
     grid.writeTitles();
-    GenerateChanges(defaults, current, grid, true, nullptr);
+    GenerateChanges(defaults, current, grid, RelationForm::Words, nullptr);
     {
         AllocationCounter counter(state);
         for (auto _ : state) {
-            GenerateChanges(defaults, current, grid, true, nullptr);
+            GenerateChanges(defaults, current, grid, RelationForm::Words, nullptr);
             benchmark::DoNotOptimize(grid.changeRowCount());
         }
     }
@@ -97,7 +97,7 @@ void BM_BuildReportLines_AllChanged(benchmark::State& state) {
     const SettingsRecord current = EverythingChanged(defaults, InfantryChange::InsideTables);
     ChangeGrid grid;
     grid.writeTitles();
-    GenerateChanges(defaults, current, grid, true, nullptr);
+    GenerateChanges(defaults, current, grid, RelationForm::Words, nullptr);
     std::size_t lineCount = 0;
     for (auto _ : state) {
         std::vector<std::string> lines;
@@ -113,12 +113,12 @@ void BM_MarkdownReport_AllChanged(benchmark::State& state) {
     const SettingsRecord defaults = DefaultRecord();
     const SettingsRecord current = EverythingChanged(defaults, InfantryChange::InsideTables);
     ChangeGrid grid;
-    GenerateChanges(defaults, current, grid, true, nullptr);
+    GenerateChanges(defaults, current, grid, RelationForm::Words, nullptr);
     const ReportSubject subject{"/mods/Everything.vnt", "", current.FileDescription.view(), &grid};
     std::size_t bytes = 0;
     for (auto _ : state) {
         std::string out;
-        AppendMarkdownReport(out, {&subject, 1}, false);
+        AppendMarkdownReport(out, {&subject, 1}, RelationForm::Words);
         bytes = out.size();
         benchmark::DoNotOptimize(out.data());
     }
@@ -130,12 +130,12 @@ void BM_HtmlReport_AllChanged(benchmark::State& state) {
     const SettingsRecord defaults = DefaultRecord();
     const SettingsRecord current = EverythingChanged(defaults, InfantryChange::InsideTables);
     ChangeGrid grid;
-    GenerateChanges(defaults, current, grid, true, nullptr);
+    GenerateChanges(defaults, current, grid, RelationForm::Words, nullptr);
     const ReportSubject subject{"/mods/Everything.vnt", "", current.FileDescription.view(), &grid};
     std::size_t bytes = 0;
     for (auto _ : state) {
         std::string out;
-        AppendHtmlReport(out, {&subject, 1}, ReportColours{}, false);
+        AppendHtmlReport(out, {&subject, 1}, ReportColours{}, RelationForm::Words);
         bytes = out.size();
         benchmark::DoNotOptimize(out.data());
     }
@@ -148,7 +148,7 @@ void BM_FilterChangeRows_AllChanged(benchmark::State& state) {
     const SettingsRecord defaults = DefaultRecord();
     const SettingsRecord current = EverythingChanged(defaults, InfantryChange::InsideTables);
     ChangeGrid grid;
-    GenerateChanges(defaults, current, grid, true, nullptr);
+    GenerateChanges(defaults, current, grid, RelationForm::Words, nullptr);
     std::size_t shown = 0;
     for (auto _ : state) {
         const FilteredRows rows = FilterChangeRows(grid, "a");

@@ -40,7 +40,7 @@ struct FilteredView {
         const SettingsRecord defaults = testing::DefaultRecord();
         model.beginGridChange();
         GenerateChanges(defaults, testing::EverythingChanged(defaults, testing::InfantryChange::InsideTables), grid,
-                        true, nullptr);
+                        RelationForm::Words, nullptr);
         model.endGridChange();
         view.setModel(&model);
         view.setItemDelegate(&delegate);

@@ -60,7 +60,7 @@ public:
             flags = data_[0];
             data_ = data_.subspan(1);
         }
-        grid.useRelations((flags & 1) != 0);
+        grid.useRelations((flags & 1) != 0 ? RelationForm::Words : RelationForm::Arrows);
         while (!data_.empty()) {
             const unsigned kind = next();
             switch (kind % 4) {

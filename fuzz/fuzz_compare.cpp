@@ -32,8 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzing::CountingMessages messages;
     const unsigned choice = size > 0 ? data[0] : 0;
     if (choice & 2)
-        GenerateChanges(current, defaults, grid, (choice & 1) != 0, &messages);
+        GenerateChanges(current, defaults, grid, (choice & 1) != 0 ? RelationForm::Words : RelationForm::Arrows,
+                        &messages);
     else
-        GenerateChanges(defaults, current, grid, (choice & 1) != 0, &messages);
+        GenerateChanges(defaults, current, grid, (choice & 1) != 0 ? RelationForm::Words : RelationForm::Arrows,
+                        &messages);
     return 0;
 }

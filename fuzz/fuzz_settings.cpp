@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static ChangeGrid grid;
     grid.writeTitles();
     const bool verbose = size > 2 && (data[2] & 1);
-    GenerateChanges(defaults, current, grid, verbose, &messages);
+    GenerateChanges(defaults, current, grid, verbose ? RelationForm::Words : RelationForm::Arrows, &messages);
 
     std::vector<std::string> lines;
     BuildReportLines(lines, grid, fileName, CompareMode::Defaults, current.FileDescription.view());

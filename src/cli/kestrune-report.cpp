@@ -26,21 +26,11 @@
 #include <utility>
 #include <vector>
 
-#include "OutputFile.h"
-#include "common/FileName.h"
+#include "cli/OutputFile.h"
 #include "common/MessageSink.h"
-#include "files/SettingsFile.h"
-#include "report/CsvReport.h"
-#include "report/GenerateChanges.h"
-#include "report/HtmlReport.h"
-#include "report/JsonReport.h"
-#include "report/MarkdownReport.h"
-#include "report/TextReport.h"
+#include "compare/Comparison.h"
+#include "compare/ReportOutput.h"
 #include "report/UnreadKeys.h"
-#include "rules/RulesFragmentWriter.h"
-#include "rules/RulesTextFile.h"
-#include "rules/RulesTextReader.h"
-#include "settings/SettingsRecord.h"
 
 namespace kestrune {
 namespace {
@@ -126,18 +116,16 @@ constexpr std::string_view UsageText =
     "the fragment is empty, 1 when it holds keys, 2 when a value was not\n"
     "expressible (the fragment is still written).\n";
 
-enum class Format { Text, Csv, Json, Markdown, Html, Ini };
-
 struct Options {
-    std::optional<std::string> against; // --against OLD
-    std::vector<std::string> overs;     // --over TEXT, in the order given
-    bool arrows = false;                // --arrows
-    Format format = Format::Text;       // --format
-    bool csvRaw = false;                // --csv-raw: no formula guard in csv cells
-    std::optional<std::string> output;  // -o OUT
-    std::vector<std::string> lists;     // --files-from LIST, in the order given
-    bool nulSeparated = false;          // -0: names in a LIST end with NUL
-    bool quiet = false;                 // -q
+    std::optional<std::string> against;              // --against OLD
+    std::vector<std::string> overs;                  // --over TEXT, in the order given
+    RelationForm relationForm = RelationForm::Words; // --arrows: RelationForm::Arrows
+    ReportFormat format = ReportFormat::Text;        // --format
+    bool csvRaw = false;                             // --csv-raw: no formula guard in csv cells
+    std::optional<std::string> output;               // -o OUT
+    std::vector<std::string> lists;                  // --files-from LIST, in the order given
+    bool nulSeparated = false;                       // -0: names in a LIST end with NUL
+    bool quiet = false;                              // -q
     bool help = false;
     bool version = false;
     // The FILEs in command-line order; a LIST's names are put in at the
@@ -178,7 +166,7 @@ Options ParseOptions(int argc, char** argv) {
         } else if (arg == "-q") {
             o.quiet = true;
         } else if (arg == "--arrows") {
-            o.arrows = true;
+            o.relationForm = RelationForm::Arrows;
         } else if (arg == "--csv-raw") {
             o.csvRaw = true;
         } else if (arg == "-0") {
@@ -196,18 +184,8 @@ Options ParseOptions(int argc, char** argv) {
             if (auto v = value("-o")) o.output = *v;
         } else if (is("--format")) {
             if (auto v = value("--format")) {
-                if (*v == "text")
-                    o.format = Format::Text;
-                else if (*v == "csv")
-                    o.format = Format::Csv;
-                else if (*v == "json")
-                    o.format = Format::Json;
-                else if (*v == "markdown")
-                    o.format = Format::Markdown;
-                else if (*v == "html")
-                    o.format = Format::Html;
-                else if (*v == "ini")
-                    o.format = Format::Ini;
+                if (const ReportFormatInfo* format = FindReportFormat(*v))
+                    o.format = format->format;
                 else
                     fail("unknown format '" + *v + "' (text, csv, json, markdown, html or ini)");
             }
@@ -262,26 +240,6 @@ private:
     std::string line_;
 };
 
-bool Usable(LoadOutcome outcome) {
-    return outcome == LoadOutcome::Loaded || outcome == LoadOutcome::Converted ||
-           outcome == LoadOutcome::LoadedWithError;
-}
-
-struct LoadedFile {
-    SettingsRecord record;
-    std::string name;
-    LoadOutcome outcome = LoadOutcome::NotFound;
-    bool rulesText = false;
-    std::string mapName; // a rules text's [Basic] Name=, or empty
-    RulesNotes notes;    // what a rules text's read left aside
-    std::string bytes;   // the file as read, reused from file to file
-
-    // The text report's "File description".
-    std::string_view description() const {
-        return rulesText ? std::string_view(mapName) : record.FileDescription.view();
-    }
-};
-
 // Writes a read's notes to standard error: the summary line, then one line
 // per key, in one piece.
 void WriteUnread(StderrMessages& messages, std::string_view source, const RulesNotes& notes) {
@@ -297,57 +255,11 @@ void WriteUnread(StderrMessages& messages, std::string_view source, const RulesN
     messages.writeLines(text);
 }
 
-// As the window loads: a defaults record first, then the file over it.
-// `start` is that defaults record, built once; only its time stamp differs
-// from one built afresh, and no report shows the time stamp. A rules text
-// is laid over `rulesStart` instead: the defaults with the --over texts
-// laid over them for a FILE, the plain defaults for OLD.
-//
-// The file is read once, whole; what it holds decides how it is read
-// (IsRulesTextInput). Anything that is not a regular file readable as a
-// whole goes to the settings loader, which has a message for each case.
-void Load(LoadedFile& f, const SettingsRecord& start, const SettingsRecord& rulesStart, const std::string& path,
-          StderrMessages& messages) {
-    f.rulesText = false;
-    f.notes = {};
-    f.mapName.clear();
-    f.bytes.clear(); // ReadWholeFile appends
-    std::error_code error;
-    const std::filesystem::path native(path);
-    if (!std::filesystem::is_regular_file(native, error) || !platform::ReadWholeFile(native.native(), f.bytes)) {
-        f.record = start;
-        f.outcome = LoadFile(f.record, f.name, path, messages);
-        return;
-    }
-    if (IsRulesTextInput(path, f.bytes)) {
-        f.rulesText = true;
-        f.record = rulesStart;
-        std::optional<std::string> mapName;
-        LayRulesText(f.record, RulesSource{path, f.bytes}, f.notes, &mapName);
-        f.mapName = std::move(mapName).value_or(std::string());
-        f.name = path;
-        f.outcome = LoadOutcome::Loaded;
-        WriteUnread(messages, path, f.notes);
-        return;
-    }
-    f.record = start;
-    const auto* data = reinterpret_cast<const unsigned char*>(f.bytes.data());
-    f.outcome = LoadSettingsBytes(f.record, f.name,
-                                  std::span<const unsigned char>(data, std::min(f.bytes.size(), SettingsRecordSize)),
-                                  path, messages);
-}
-
-// ---------------------------------------------------------------------------
-// Reports
-
-void AppendTextReport(std::string& out, std::vector<std::string>& lines, const ChangeGrid& grid,
-                      const LoadedFile& current, const LoadedFile* against) {
-    lines.clear();
-    BuildReportLines(lines, grid, current.name, CompareMode::Defaults, current.description());
-    if (against && !lines.empty()) {
-        lines.front() = AgainstHeaderLine(against->name, current.name);
-    }
-    for (const std::string& line : lines) out.append(line).append("\r\n");
+// A FILE's exit status: 2 for a short settings file or a fragment with an
+// inexpressible value, 1 for differences, 0 for none.
+int FileStatus(const InputFile& file, const ReportPart& part) {
+    if (file.outcome == LoadOutcome::LoadedWithError || part.inexpressible) return ExitTrouble;
+    return part.differences ? ExitDifferent : ExitSame;
 }
 
 // ---------------------------------------------------------------------------
@@ -407,7 +319,7 @@ int Run(int argc, char** argv) {
     }
 
     const bool batch = files.size() > 1 || !options.lists.empty();
-    if (options.format == Format::Ini && (batch || files.size() != 1)) {
+    if (options.format == ReportFormat::RulesFragment && (batch || files.size() != 1)) {
         messages.write(std::string(ProgramName) + ": --format ini writes the fragment of one FILE");
         messages.write("Try 'kestrune-report --help' for more information.");
         return ExitTrouble;
@@ -422,136 +334,75 @@ int Run(int argc, char** argv) {
         return ExitTrouble;
     };
 
-    // Built once: heap records, as three of them would crowd a small stack.
-    auto start = std::make_unique<SettingsRecord>();
-    SetDefaultSettings(*start);
-
-    // The --over TEXTs, laid once over the defaults; each rules-text FILE
-    // starts from the result (from the defaults when there are none). Their
-    // notes are told once, here, and go into the unread list of every FILE
+    // The --over TEXTs are read once, before any FILE, and tell what they
+    // did not take once; their notes go into the unread list of every FILE
     // they are laid under.
-    std::unique_ptr<SettingsRecord> overStart;
-    if (!options.overs.empty()) overStart = std::make_unique<SettingsRecord>(*start);
-    const SettingsRecord& rulesStart = overStart ? *overStart : *start;
-    RulesNotes overNotes;
-    for (const std::string& text : options.overs) {
-        std::string content;
-        if (!platform::ReadWholeFile(std::filesystem::path(text).native(), content)) {
-            messages.write(std::string(ProgramName) + ": cannot read " + text + ": " + platform::ErrorText(errno));
-            return ExitTrouble;
-        }
-        if (!IsRulesTextInput(text, content)) {
-            messages.write(std::string(ProgramName) + ": " + text + " is not a rules text");
-            return ExitTrouble;
-        }
-        RulesNotes notes;
-        LayRulesText(*overStart, RulesSource{text, content}, notes);
-        WriteUnread(messages, text, notes);
-        overNotes.count += notes.count;
-        for (RulesNote& note : notes.listed)
-            if (overNotes.listed.size() < RulesNotes::MaxListedNotes) overNotes.listed.push_back(std::move(note));
+    ComparisonSession session(messages);
+    const std::string failure = session.layUnder(options.overs);
+    for (std::size_t t = 0; t < session.underNotes().size(); ++t)
+        WriteUnread(messages, options.overs[t], session.underNotes()[t]);
+    if (!failure.empty()) {
+        messages.write(std::string(ProgramName) + ": " + failure);
+        return ExitTrouble;
     }
-    auto current = std::make_unique<LoadedFile>();
-    auto defaults = std::make_unique<SettingsRecord>();
-    std::unique_ptr<LoadedFile> against;
 
-    ChangeGrid grid;
-    grid.writeTitles();
-    std::vector<std::string> lines;
-    CsvReport csv(CsvOptions{.batch = batch, .raw = options.csvRaw});
-    JsonReport json(options.against ? std::optional<std::string_view>(*options.against) : std::nullopt, batch);
-    MarkdownReport markdown(options.arrows);
     // The window's built-in colours: the command line has no display options.
-    HtmlReport html(ReportColours{}, options.arrows, batch);
+    ReportWriter writer(options.format, ReportOptions{.relationForm = options.relationForm,
+                                                      .colours = ReportColours{},
+                                                      .csvRaw = options.csvRaw,
+                                                      .batch = batch,
+                                                      .shownRows = {}});
+    const bool needsGrid = ReportFormatInfoOf(options.format).needsGrid;
+    Comparison comparison;
+    comparison.grid.writeTitles();
+    bool baseLoaded = false;
 
     int status = ExitSame;
     bool reported = false;
     for (const std::string& file : files) {
-        Load(*current, *start, rulesStart, file, messages);
-        if (!Usable(current->outcome)) {
+        const InputFile& current = session.loadFile(file);
+        if (!current.usable()) {
             status = ExitTrouble;
             continue;
         }
+        if (current.rulesText) WriteUnread(messages, file, current.notes);
         // OLD is read when first needed, so a single FILE keeps the order of
         // messages it always had, and a batch of unreadable FILEs never
         // reads it at all.
-        if (options.against && !against) {
-            against = std::make_unique<LoadedFile>();
-            Load(*against, *start, *start, *options.against, messages);
-            if (!Usable(against->outcome)) return ExitTrouble;
-            if (against->outcome == LoadOutcome::LoadedWithError) status = ExitTrouble;
+        if (options.against && !baseLoaded) {
+            baseLoaded = true;
+            const LoadOutcome outcome = session.loadBase(*options.against);
+            if (!session.hasBase()) return ExitTrouble;
+            if (session.base().rulesText) WriteUnread(messages, *options.against, session.base().notes);
+            if (outcome == LoadOutcome::LoadedWithError) status = ExitTrouble;
         }
 
-        const SettingsRecord* oldRecord = nullptr;
-        if (against) {
-            oldRecord = &against->record;
-        } else {
-            MakeDefaultSettings(*defaults, current->record);
-            oldRecord = defaults.get();
-        }
-        if (options.format == Format::Ini) {
-            // The keys that, laid over OLD or the defaults, give FILE.
-            const RulesFragment fragment = WriteRulesFragment(current->record, *oldRecord);
-            const int fileStatus = current->outcome == LoadOutcome::LoadedWithError || !fragment.notExpressible.empty()
-                                       ? ExitTrouble
-                                   : fragment.text.empty() ? ExitSame
-                                                           : ExitDifferent;
-            status = std::max(status, fileStatus);
-            if (!writing) continue;
-            out.append(fragment.text);
-            reported = true;
-            if (!output.pass()) return cannotWrite();
+        if (needsGrid)
+            session.compare(comparison, options.relationForm, &messages);
+        else
+            session.prepare(comparison);
+        if (!writing) {
+            // Only the status is wanted; a fragment is still made to learn it.
+            if (!needsGrid) {
+                std::string discarded;
+                ReportWriter probe(options.format, {});
+                const ReportPart part = probe.append(discarded, comparison);
+                status = std::max(status, FileStatus(current, part));
+            } else {
+                status = std::max(status, current.outcome == LoadOutcome::LoadedWithError ? ExitTrouble
+                                          : comparison.grid.changeRowCount() > 0          ? ExitDifferent
+                                                                                          : ExitSame);
+            }
             continue;
         }
-        GenerateChanges(*oldRecord, current->record, grid, !options.arrows, &messages);
-
-        const int fileStatus = current->outcome == LoadOutcome::LoadedWithError ? ExitTrouble
-                               : grid.changeRowCount() > 0                      ? ExitDifferent
-                                                                                : ExitSame;
-        status = std::max(status, fileStatus);
-        if (!writing) continue;
-
-        switch (options.format) {
-        case Format::Text:
-            AppendTextReport(out, lines, grid, *current, against.get());
-            break;
-        case Format::Csv:
-            csv.append(out, grid, file);
-            break;
-        case Format::Json: {
-            // The notes of the texts that made the two records, in the
-            // order they were laid.
-            const RulesNotes* unread[3];
-            std::size_t count = 0;
-            if (current->rulesText) {
-                unread[count++] = &overNotes;
-                unread[count++] = &current->notes;
-            }
-            if (against && against->rulesText) unread[count++] = &against->notes;
-            json.append(out, grid, file, count > 0, std::span<const RulesNotes* const>(unread, count));
-            break;
-        }
-        case Format::Ini:
-            break;
-        case Format::Markdown:
-        case Format::Html: {
-            const ReportSubject subject{file, options.against ? std::string_view(*options.against) : std::string_view(),
-                                        current->description(), &grid};
-            if (options.format == Format::Markdown)
-                markdown.append(out, subject);
-            else
-                html.append(out, subject);
-            break;
-        }
-        }
+        const ReportPart part = writer.append(out, comparison);
+        status = std::max(status, FileStatus(current, part));
         reported = true;
         if (!output.pass()) return cannotWrite();
     }
 
     if (writing && reported) {
-        if (options.format == Format::Json) json.finish(out);
-        if (options.format == Format::Markdown) markdown.finish(out);
-        if (options.format == Format::Html) html.finish(out);
+        writer.finish(out);
         if (!output.finish()) return cannotWrite();
     }
     return status;

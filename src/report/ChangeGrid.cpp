@@ -83,8 +83,8 @@ void ChangeGrid::setRelations(std::string_view up, std::string_view down, std::s
     changedRelation_.assign(changed);
 }
 
-void ChangeGrid::useRelations(bool verbose) {
-    if (verbose)
+void ChangeGrid::useRelations(RelationForm form) {
+    if (form == RelationForm::Words)
         setRelations(VerboseUpRelation, VerboseDownRelation, VerboseChangedRelation);
     else
         setRelations(ArrowUpRelation, ArrowDownRelation, ArrowChangedRelation);

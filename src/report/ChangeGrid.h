@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "report/RelationForm.h"
 #include "settings/ReportCategory.h"
 
 namespace kestrune {
@@ -77,7 +78,7 @@ public:
     const std::string& changedRelation() const noexcept { return changedRelation_; }
     void setRelations(std::string_view up, std::string_view down, std::string_view changed);
     // The word forms (" up from ") or the arrow forms.
-    void useRelations(bool verbose);
+    void useRelations(RelationForm form);
 
 private:
     std::vector<std::array<std::string, GridColumnCount>> rows_;

@@ -547,9 +547,9 @@ void CompareCategory(ReportCategory category, const SettingsRecord& o, const Set
 } // namespace
 
 void GenerateChanges(const SettingsRecord& oldRecord, const SettingsRecord& newRecord, ChangeGrid& grid,
-                     bool verboseDescriptions, MessageSink* messages) {
+                     RelationForm form, MessageSink* messages) {
     grid.setChangeRowCount(0);
-    grid.useRelations(verboseDescriptions);
+    grid.useRelations(form);
 
     for (const ReportCategory category : ReportCategoryOrder) {
         AddCategoryHeading(category, grid);

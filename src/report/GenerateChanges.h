@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "report/RelationForm.h"
+
 #include "report/ChangeGrid.h"
 
 namespace kestrune {
@@ -18,6 +20,6 @@ inline constexpr std::string_view NoChangesMessage = "There are no changes to di
 // When nothing changed, `messages` (if given) receives the information
 // message NoChangesMessage.
 void GenerateChanges(const SettingsRecord& oldRecord, const SettingsRecord& newRecord, ChangeGrid& grid,
-                     bool verboseDescriptions, MessageSink* messages);
+                     RelationForm form, MessageSink* messages);
 
 } // namespace kestrune

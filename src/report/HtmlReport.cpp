@@ -112,7 +112,7 @@ std::string_view CssClass(Relation relation) noexcept {
     return "changed";
 }
 
-void AppendTable(std::string& out, const ChangeGrid& grid, const ReportColours& colours, bool arrows) {
+void AppendTable(std::string& out, const ChangeGrid& grid, const ReportColours& colours, RelationForm form) {
     out.append("<table>\n<thead><tr>");
     for (std::string_view title : GridTitles) {
         out.append("<th>");
@@ -138,7 +138,7 @@ void AppendTable(std::string& out, const ChangeGrid& grid, const ReportColours& 
             out.append("</td><td class=\"value new\">");
             AppendEscaped(out, grid.cell(1, row));
             out.append("</td><td class=\"").append(CssClass(relation)).append("\">");
-            out.append(RelationText(relation, arrows));
+            out.append(RelationText(relation, form));
             out.append("</td><td class=\"value old\">");
             AppendEscaped(out, grid.cell(3, row));
             out.append("</td></tr>\n");
@@ -152,7 +152,7 @@ void AppendTable(std::string& out, const ChangeGrid& grid, const ReportColours& 
     out.append("</tbody>\n</table>\n");
 }
 
-void AppendSubject(std::string& out, const ReportSubject& subject, const ReportColours& colours, bool arrows) {
+void AppendSubject(std::string& out, const ReportSubject& subject, const ReportColours& colours, RelationForm form) {
     out.append("<div class=\"file\">\n<h1>");
     AppendEscapedUtf8(out, ReportTitle(subject));
     out.append("</h1>\n");
@@ -170,7 +170,7 @@ void AppendSubject(std::string& out, const ReportSubject& subject, const ReportC
         return;
     }
 
-    AppendTable(out, grid, colours, arrows);
+    AppendTable(out, grid, colours, form);
     out.append("</div>\n");
 }
 
@@ -189,9 +189,9 @@ void AppendPageStart(std::string& out, std::string_view title, const ReportColou
 
 } // namespace
 
-void AppendHtmlRows(std::string& out, const ChangeGrid& grid, const ReportColours& colours, bool arrows) {
+void AppendHtmlRows(std::string& out, const ChangeGrid& grid, const ReportColours& colours, RelationForm form) {
     AppendPageStart(out, ApplicationTitle, colours);
-    AppendTable(out, grid, colours, arrows);
+    AppendTable(out, grid, colours, form);
     out.append("</body>\n</html>\n");
 }
 
@@ -200,7 +200,7 @@ void HtmlReport::append(std::string& out, const ReportSubject& subject) {
         AppendPageStart(out, batch_ ? std::string(BatchTitle) : ReportTitle(subject), colours_);
         started_ = true;
     }
-    AppendSubject(out, subject, colours_, arrows_);
+    AppendSubject(out, subject, colours_, form_);
 }
 
 void HtmlReport::finish(std::string& out) {
@@ -215,8 +215,8 @@ void HtmlReport::finish(std::string& out) {
 }
 
 void AppendHtmlReport(std::string& out, std::span<const ReportSubject> subjects, const ReportColours& colours,
-                      bool arrows) {
-    HtmlReport report(colours, arrows, subjects.size() > 1);
+                      RelationForm form) {
+    HtmlReport report(colours, form, subjects.size() > 1);
     for (const ReportSubject& subject : subjects) report.append(out, subject);
     report.finish(out);
 }

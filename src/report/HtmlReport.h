@@ -8,7 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "report/RelationForm.h"
+
 #include "report/ReportSubject.h"
+
+#include "common/ApplicationInfo.h"
 
 namespace kestrune {
 
@@ -32,8 +36,8 @@ struct ReportColours {
 class HtmlReport {
 public:
     // In a batch the page is titled BatchTitle, otherwise by its one file.
-    HtmlReport(const ReportColours& colours, bool arrows, bool batch)
-        : colours_(colours), arrows_(arrows), batch_(batch) {}
+    HtmlReport(const ReportColours& colours, RelationForm form, bool batch)
+        : colours_(colours), form_(form), batch_(batch) {}
     // Appends the block of the grid's comparison, after the page's head
     // when it is the first.
     void append(std::string& out, const ReportSubject& subject);
@@ -42,23 +46,24 @@ public:
 
 private:
     ReportColours colours_;
-    bool arrows_;
+    RelationForm form_;
     bool batch_;
     bool started_ = false;
 };
 
-inline constexpr std::string_view BatchTitle = "Changes reported by Vantor Kestrune";
+// "Changes reported by Vantor Kestrune".
+inline constexpr std::string_view BatchTitle = BatchReportTitle;
 
 // Appends the page: per subject a block (div.file) with its ReportTitle as heading,
 // its description, and one table whose category and object rows stand
 // between the value rows, coloured as `colours` say. The relation column
-// holds the words ("up from") or, with `arrows`, the arrows the window
+// holds the words ("up from") or, in the arrow form, the arrows the window
 // draws. Every text is escaped. The page is also well-formed XML.
 void AppendHtmlReport(std::string& out, std::span<const ReportSubject> subjects, const ReportColours& colours,
-                      bool arrows);
+                      RelationForm form);
 
 // Appends a page holding only the table of `grid`'s change rows, for the
 // clipboard: pasted into a document it keeps its columns and colours.
-void AppendHtmlRows(std::string& out, const ChangeGrid& grid, const ReportColours& colours, bool arrows);
+void AppendHtmlRows(std::string& out, const ChangeGrid& grid, const ReportColours& colours, RelationForm form);
 
 } // namespace kestrune

@@ -97,8 +97,8 @@ constexpr std::array<std::string_view, 4> TableTitles{"Setting", "New", "Relatio
 struct TableRow {
     std::array<std::string_view, 4> cells;
 
-    TableRow(const ChangeGrid& grid, int row, bool arrows)
-        : cells{PlainSettingLabel(grid.cell(0, row)), grid.cell(1, row), RelationText(grid.relation(row), arrows),
+    TableRow(const ChangeGrid& grid, int row, RelationForm form)
+        : cells{PlainSettingLabel(grid.cell(0, row)), grid.cell(1, row), RelationText(grid.relation(row), form),
                 grid.cell(3, row)} {}
 
     std::size_t width(std::size_t col) const {
@@ -119,11 +119,11 @@ struct TableRow {
 
 // The value rows `first` .. `last` of a grid as a table, every column as
 // wide as its widest cell so the raw text lines up.
-void AppendTable(std::string& out, const ChangeGrid& grid, int first, int last, bool arrows) {
+void AppendTable(std::string& out, const ChangeGrid& grid, int first, int last, RelationForm form) {
     std::array<std::size_t, 4> widths{};
     for (std::size_t col = 0; col < 4; ++col) widths[col] = TableTitles[col].size();
     for (int row = first; row <= last; ++row) {
-        const TableRow cells(grid, row, arrows);
+        const TableRow cells(grid, row, form);
         for (std::size_t col = 0; col < 4; ++col) widths[col] = std::max(widths[col], cells.width(col));
     }
 
@@ -141,7 +141,7 @@ void AppendTable(std::string& out, const ChangeGrid& grid, int first, int last, 
     }
     out.push_back('\n');
     for (int row = first; row <= last; ++row) {
-        const TableRow cells(grid, row, arrows);
+        const TableRow cells(grid, row, form);
         out.push_back('|');
         for (std::size_t col = 0; col < 4; ++col) {
             out.push_back(' ');
@@ -155,11 +155,11 @@ void AppendTable(std::string& out, const ChangeGrid& grid, int first, int last, 
 
 } // namespace
 
-void AppendMarkdownChanges(std::string& out, const ChangeGrid& grid, bool arrows) {
+void AppendMarkdownChanges(std::string& out, const ChangeGrid& grid, RelationForm form) {
     int tableStart = 0; // first value row of the table being collected, 0 for none
     auto flush = [&](int last) {
         if (tableStart == 0) return;
-        AppendTable(out, grid, tableStart, last, arrows);
+        AppendTable(out, grid, tableStart, last, form);
         out.push_back('\n');
         tableStart = 0;
     };
@@ -186,7 +186,7 @@ void AppendMarkdownChanges(std::string& out, const ChangeGrid& grid, bool arrows
 
 namespace {
 
-void AppendSubject(std::string& out, const ReportSubject& subject, bool arrows) {
+void AppendSubject(std::string& out, const ReportSubject& subject, RelationForm form) {
     out.append("# ");
     AppendEscapedUtf8(out, ReportTitle(subject));
     out.append("\n\n");
@@ -203,7 +203,7 @@ void AppendSubject(std::string& out, const ReportSubject& subject, bool arrows) 
         return;
     }
 
-    AppendMarkdownChanges(out, grid, arrows);
+    AppendMarkdownChanges(out, grid, form);
 }
 
 } // namespace
@@ -211,7 +211,7 @@ void AppendSubject(std::string& out, const ReportSubject& subject, bool arrows) 
 void MarkdownReport::append(std::string& out, const ReportSubject& subject) {
     // About 80 bytes a row, so a large report grows its buffer only a few times.
     out.reserve(out.size() + 256 + static_cast<std::size_t>(std::max(subject.grid->changeRowCount(), 0)) * 80);
-    AppendSubject(out, subject, arrows_);
+    AppendSubject(out, subject, form_);
     appended_ = true;
 }
 
@@ -224,8 +224,8 @@ void MarkdownReport::finish(std::string& out) {
     out.append(")\n");
 }
 
-void AppendMarkdownReport(std::string& out, std::span<const ReportSubject> subjects, bool arrows) {
-    MarkdownReport report(arrows);
+void AppendMarkdownReport(std::string& out, std::span<const ReportSubject> subjects, RelationForm form) {
+    MarkdownReport report(form);
     for (const ReportSubject& subject : subjects) report.append(out, subject);
     report.finish(out);
 }

@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 
+#include "report/RelationForm.h"
+
 #include "report/ReportSubject.h"
 
 namespace kestrune {
@@ -13,14 +15,14 @@ namespace kestrune {
 // line ends, file by file, so a batch never holds more than one grid.
 class MarkdownReport {
 public:
-    explicit MarkdownReport(bool arrows) : arrows_(arrows) {}
+    explicit MarkdownReport(RelationForm form) : form_(form) {}
     // Appends the part of the grid's comparison (see AppendMarkdownReport).
     void append(std::string& out, const ReportSubject& subject);
     // The closing line; nothing when no file was appended.
     void finish(std::string& out);
 
 private:
-    bool arrows_;
+    RelationForm form_;
     bool appended_ = false;
 };
 
@@ -29,17 +31,17 @@ private:
 // heading and per object a level-3 heading, each followed by a table
 // `| Setting | New | Relation | Old |` of its value rows, columns padded so
 // the raw text lines up. The relation column holds the words ("up from")
-// or, with `arrows`, the arrows the window draws. A subject without
+// or, in the arrow form, the arrows the window draws. A subject without
 // changes says "There are no changes to display". One closing line names
 // the program.
 //
 // Every text from a settings file is escaped: the characters Markdown
 // would take as markup get a backslash, and control characters (which
 // would break a table row) become U+FFFD.
-void AppendMarkdownReport(std::string& out, std::span<const ReportSubject> subjects, bool arrows);
+void AppendMarkdownReport(std::string& out, std::span<const ReportSubject> subjects, RelationForm form);
 
 // Appends only the headings and tables of `grid`'s change rows, as in a
 // report; what "Copy as Markdown" puts on the clipboard.
-void AppendMarkdownChanges(std::string& out, const ChangeGrid& grid, bool arrows);
+void AppendMarkdownChanges(std::string& out, const ChangeGrid& grid, RelationForm form);
 
 } // namespace kestrune

@@ -24,16 +24,16 @@ std::string ReportTitle(const ReportSubject& subject) {
     return title;
 }
 
-std::string_view RelationText(Relation relation, bool arrows) noexcept {
+std::string_view RelationText(Relation relation, RelationForm form) noexcept {
     switch (relation) {
     case Relation::Up:
-        return arrows ? UpArrow : UpWords;
+        return form == RelationForm::Arrows ? UpArrow : UpWords;
     case Relation::Down:
-        return arrows ? DownArrow : DownWords;
+        return form == RelationForm::Arrows ? DownArrow : DownWords;
     case Relation::Changed:
         break;
     }
-    return arrows ? ChangedArrow : ChangedWords;
+    return form == RelationForm::Arrows ? ChangedArrow : ChangedWords;
 }
 
 std::string_view PlainSettingLabel(std::string_view settingCell) noexcept {

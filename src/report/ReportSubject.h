@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "report/RelationForm.h"
+
 #include "report/ChangeGrid.h"
 
 namespace kestrune {
@@ -32,8 +34,8 @@ inline constexpr std::string_view UpArrow = "\xE2\x87\xA7";
 inline constexpr std::string_view DownArrow = "\xE2\x87\xA9";
 inline constexpr std::string_view ChangedArrow = "\xE2\x87\xB3";
 
-// The words of a relation, or with `arrows` its arrow.
-std::string_view RelationText(Relation relation, bool arrows) noexcept;
+// The words of a relation, or in the arrow form its arrow.
+std::string_view RelationText(Relation relation, RelationForm form) noexcept;
 
 // The setting label of a value row as the UTF-8 writers show it: without
 // the grid's indent and the one blank that ends every label.

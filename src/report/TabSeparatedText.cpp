@@ -23,7 +23,7 @@ void AppendCell(std::string& out, std::string_view text) {
 
 } // namespace
 
-void AppendTabSeparatedRows(std::string& out, const ChangeGrid& grid, bool arrows) {
+void AppendTabSeparatedRows(std::string& out, const ChangeGrid& grid, RelationForm form) {
     for (int row = 1; row <= grid.changeRowCount(); ++row) {
         switch (grid.rowKind(row)) {
         case RowKind::Category:
@@ -40,7 +40,7 @@ void AppendTabSeparatedRows(std::string& out, const ChangeGrid& grid, bool arrow
             out.push_back('\t');
             AppendCell(out, grid.cell(1, row));
             out.push_back('\t');
-            out.append(RelationText(grid.relation(row), arrows));
+            out.append(RelationText(grid.relation(row), form));
             out.push_back('\t');
             AppendCell(out, grid.cell(3, row));
             out.push_back('\n');

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "report/RelationForm.h"
+
 namespace kestrune {
 
 class ChangeGrid;
@@ -11,8 +13,8 @@ class ChangeGrid;
 // One line per change row of `grid` (LF ends): a heading as its title
 // alone (object headings keep their "- "), a value row as setting, new
 // value, relation and old value separated by tabs. The relation is the
-// words ("up from") or, with `arrows`, the window's arrows. Tabs and line
+// words ("up from") or, in the arrow form, the window's arrows. Tabs and line
 // breaks inside a text become blanks so every row stays one line.
-void AppendTabSeparatedRows(std::string& out, const ChangeGrid& grid, bool arrows);
+void AppendTabSeparatedRows(std::string& out, const ChangeGrid& grid, RelationForm form);
 
 } // namespace kestrune

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "report/RelationForm.h"
 #include "report/TextReport.h"
 
 namespace kestrune {
@@ -36,6 +37,9 @@ struct DisplayOptions {
     ColourValue headingColour = DefaultBlackColour;
     // Relations in words ("up from") rather than arrows.
     bool verboseDescriptions = true;
+    RelationForm relationForm() const noexcept {
+        return verboseDescriptions ? RelationForm::Words : RelationForm::Arrows;
+    }
     // Only the setting titles of the changed rows are drawn.
     bool titlesOnly = false;
     // Setting titles take the colour of their relation.

@@ -693,7 +693,7 @@ void MainWindow::compare() {
         }
         DeferredMessages deferred;
         gridModel_->beginGridChange();
-        GenerateChanges(base, settings_, grid_, options_.verboseDescriptions, &deferred);
+        GenerateChanges(base, settings_, grid_, options_.relationForm(), &deferred);
         gridModel_->endGridChange();
         deferred.replay(messages_);
     } else if (compareDefaultsAction_->isChecked()) {
@@ -701,7 +701,7 @@ void MainWindow::compare() {
         MakeDefaultSettings(defaults, settings_);
         DeferredMessages deferred;
         gridModel_->beginGridChange();
-        GenerateChanges(defaults, settings_, grid_, options_.verboseDescriptions, &deferred);
+        GenerateChanges(defaults, settings_, grid_, options_.relationForm(), &deferred);
         gridModel_->endGridChange();
         deferred.replay(messages_);
     }
@@ -759,7 +759,7 @@ std::string MainWindow::rulesFragmentText() {
 
 std::string MainWindow::exportBytes(const ExportType& type, const ChangeGrid& grid) {
     const std::string base = basePath_.isEmpty() ? std::string() : QFile::encodeName(basePath_).toStdString();
-    const bool arrows = !options_.verboseDescriptions;
+    const RelationForm form = options_.relationForm();
     std::string out;
     switch (type.format) {
     case ExportFormat::TextReport:
@@ -784,9 +784,9 @@ std::string MainWindow::exportBytes(const ExportType& type, const ChangeGrid& gr
         subject.description = settings_.FileDescription.view();
         subject.grid = &grid;
         if (type.format == ExportFormat::Markdown)
-            AppendMarkdownReport(out, std::span(&subject, 1), arrows);
+            AppendMarkdownReport(out, std::span(&subject, 1), form);
         else
-            AppendHtmlReport(out, std::span(&subject, 1), reportColours(), arrows);
+            AppendHtmlReport(out, std::span(&subject, 1), reportColours(), form);
         break;
     }
     case ExportFormat::RulesFragment:
@@ -906,11 +906,11 @@ void MainWindow::showRowCommands() {
 void MainWindow::copyRows() {
     const ChangeGrid rows = ExtractRows(grid_, rowsToCopy());
     if (rows.changeRowCount() == 0) return;
-    const bool arrows = !options_.verboseDescriptions;
+    const RelationForm form = options_.relationForm();
     std::string text;
-    AppendTabSeparatedRows(text, rows, arrows);
+    AppendTabSeparatedRows(text, rows, form);
     std::string html;
-    AppendHtmlRows(html, rows, reportColours(), arrows);
+    AppendHtmlRows(html, rows, reportColours(), form);
     auto* copied = new QMimeData;
     copied->setText(QString::fromStdString(text));
     copied->setHtml(QString::fromStdString(html));
@@ -921,7 +921,7 @@ void MainWindow::copyRowsAsMarkdown() {
     const ChangeGrid rows = ExtractRows(grid_, rowsToCopy());
     if (rows.changeRowCount() == 0) return;
     std::string text;
-    AppendMarkdownChanges(text, rows, !options_.verboseDescriptions);
+    AppendMarkdownChanges(text, rows, options_.relationForm());
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 

@@ -80,7 +80,7 @@ TEST(ChangeGrid, CellRefWritesInPlaceAndOutsideCellsReadEmpty) {
 ChangeGrid GridWithRelations(bool verbose) {
     ChangeGrid grid;
     grid.writeTitles();
-    grid.useRelations(verbose);
+    grid.useRelations(verbose ? RelationForm::Words : RelationForm::Arrows);
     return grid;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 TEST(ChangeSummary, CountsChangesObjectsAndRelations) {
     EXPECT_EQ(ChangeSummaryText(CountChanges(SampleChangeGrid())), "5 changes in 3 objects: 2 up, 2 down, 1 changed");
-    EXPECT_EQ(ChangeSummaryText(CountChanges(SampleChangeGrid(false))),
+    EXPECT_EQ(ChangeSummaryText(CountChanges(SampleChangeGrid(RelationForm::Arrows))),
               "5 changes in 3 objects: 2 up, 2 down, 1 changed");
     const ChangeGrid grid = SampleChangeGrid();
     const std::vector<int> one{9};

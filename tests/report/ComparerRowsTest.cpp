@@ -31,7 +31,7 @@ void ExpectReports(const std::vector<ReportCase>& cases) {
         c.change(reference, current);
         ChangeGrid grid;
         grid.writeTitles();
-        GenerateChanges(reference, current, grid, true, nullptr);
+        GenerateChanges(reference, current, grid, RelationForm::Words, nullptr);
         // A report without changes keeps one empty row.
         EXPECT_EQ(KeptRows(grid), c.rows.empty() ? std::vector<GridRow>{EmptyRow} : c.rows);
     }
@@ -991,7 +991,7 @@ TEST(ComparerTables, EachFieldGivesOneRowWithItsLabelAndKind) {
             const double value = Flipped(reference, c, f);
             SetField(current, c.block, c.element, f.field, value);
             ChangeGrid grid;
-            GenerateChanges(reference, current, grid, true, nullptr);
+            GenerateChanges(reference, current, grid, RelationForm::Words, nullptr);
             std::vector<GridRow> rows = KeptRows(grid);
             const std::vector<GridRow> headings = Headings(c);
             ASSERT_EQ(rows.size(), headings.size() + 1);
@@ -1030,7 +1030,7 @@ TEST(ComparerTables, AllFieldsOfOneElementComeInTableOrder) {
             expected.push_back(Value("Tech Level ", text(level + 1), Up, text(level)));
         }
         ChangeGrid grid;
-        GenerateChanges(reference, current, grid, true, nullptr);
+        GenerateChanges(reference, current, grid, RelationForm::Words, nullptr);
         const std::vector<GridRow> rows = KeptRows(grid);
         std::vector<std::string> labels;
         for (const GridRow& row : rows) labels.push_back(row.setting);

@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Report, CsvFormulaGuardCases,
 TEST(CsvReport, TheGuardCoversEveryTextCellAndTheFileColumn) {
     ChangeGrid grid;
     grid.writeTitles();
-    grid.useRelations(true);
+    grid.useRelations(RelationForm::Words);
     grid.setChangeRowCount(0);
     AddCategoryHeading(ReportCategory::Infantry, grid);
     AddObjectHeading("@Agent", grid);

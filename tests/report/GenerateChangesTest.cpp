@@ -24,7 +24,7 @@ protected:
     }
 
     std::vector<GridRow> Run(bool verbose = true) {
-        GenerateChanges(reference, current, grid, verbose, &messages);
+        GenerateChanges(reference, current, grid, verbose ? RelationForm::Words : RelationForm::Arrows, &messages);
         return KeptRows(grid);
     }
 
@@ -55,7 +55,7 @@ TEST_F(GenerateChangesTest, EqualRecordsLeaveOneEmptyRowAndSayNothingChanged) {
 }
 
 TEST_F(GenerateChangesTest, EqualRecordsWithoutAMessageSinkStillEndTheSameWay) {
-    GenerateChanges(reference, current, grid, true, nullptr);
+    GenerateChanges(reference, current, grid, RelationForm::Words, nullptr);
     EXPECT_EQ(grid.rowCount(), 2);
     EXPECT_EQ(grid.changeRowCount(), 0);
     EXPECT_EQ(RowAt(grid, 1), EmptyRow);

@@ -17,13 +17,13 @@ namespace kestrune::testing {
 namespace {
 
 std::string Html(const SettingsRecord& oldRecord, const SettingsRecord& newRecord, const ReportColours& colours = {},
-                 bool arrows = false) {
+                 RelationForm form = RelationForm::Words) {
     ChangeGrid grid;
     grid.writeTitles();
-    GenerateChanges(oldRecord, newRecord, grid, true, nullptr);
+    GenerateChanges(oldRecord, newRecord, grid, RelationForm::Words, nullptr);
     const ReportSubject subject{"Tanks.vnt", "", newRecord.FileDescription.view(), &grid};
     std::string out;
-    AppendHtmlReport(out, {&subject, 1}, colours, arrows);
+    AppendHtmlReport(out, {&subject, 1}, colours, form);
     return out;
 }
 
@@ -79,7 +79,7 @@ TEST(HtmlReport, ColoursComeFromTheDisplayOptions) {
 
 TEST(HtmlReport, ArrowsAreTheWindowsArrows) {
     const SettingsRecord defaults = DefaultRecord();
-    const std::string page = Html(defaults, ChangedTanks(defaults), {}, true);
+    const std::string page = Html(defaults, ChangedTanks(defaults), {}, RelationForm::Arrows);
     EXPECT_NE(page.find("<td class=\"up\">\xE2\x87\xA7</td>"), std::string::npos);
     EXPECT_NE(page.find("<td class=\"down\">\xE2\x87\xA9</td>"), std::string::npos);
     EXPECT_NE(page.find("<td class=\"changed\">\xE2\x87\xB3</td>"), std::string::npos);
@@ -88,11 +88,11 @@ TEST(HtmlReport, ArrowsAreTheWindowsArrows) {
 TEST(HtmlReport, BatchesAreOnePageWithABlockPerFile) {
     const SettingsRecord defaults = DefaultRecord();
     ChangeGrid first, second;
-    GenerateChanges(defaults, ChangedTanks(defaults), first, true, nullptr);
-    GenerateChanges(defaults, defaults, second, true, nullptr);
+    GenerateChanges(defaults, ChangedTanks(defaults), first, RelationForm::Words, nullptr);
+    GenerateChanges(defaults, defaults, second, RelationForm::Words, nullptr);
     const ReportSubject subjects[] = {{"A.vnt", "", "", &first}, {"B.vnt", "Old.vnt", "", &second}};
     std::string page;
-    AppendHtmlReport(page, subjects, {}, false);
+    AppendHtmlReport(page, subjects, {}, RelationForm::Words);
     EXPECT_EQ(page.find("<!DOCTYPE html>"), page.rfind("<!DOCTYPE html>"));
     EXPECT_NE(page.find("<h1>Changes made from defaults for A.vnt</h1>"), std::string::npos);
     EXPECT_NE(page.find("<h1>Changes made from Old.vnt for B.vnt</h1>\n<p>There are no changes to display</p>"),
@@ -108,7 +108,7 @@ TEST(HtmlReport, BatchesAreOnePageWithABlockPerFile) {
 TEST(HtmlReport, FileNamesInUtf8StayAndCodePageNamesAreConverted) {
     const SettingsRecord defaults = DefaultRecord();
     ChangeGrid grid;
-    GenerateChanges(defaults, defaults, grid, true, nullptr);
+    GenerateChanges(defaults, defaults, grid, RelationForm::Words, nullptr);
     const struct {
         const char* name;
         const char* shown;
@@ -120,7 +120,7 @@ TEST(HtmlReport, FileNamesInUtf8StayAndCodePageNamesAreConverted) {
         SCOPED_TRACE(c.name);
         const ReportSubject subject{c.name, "", "", &grid};
         std::string page;
-        AppendHtmlReport(page, {&subject, 1}, {}, false);
+        AppendHtmlReport(page, {&subject, 1}, {}, RelationForm::Words);
         EXPECT_NE(page.find(std::string("<title>Changes made from defaults for ") + c.shown + "</title>"),
                   std::string::npos)
             << page;

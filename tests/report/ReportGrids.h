@@ -16,7 +16,7 @@ namespace kestrune::testing {
 // (0x80 euro sign, 0x81 undefined, 0x9F Y diaeresis, 0xE9 e acute).
 inline void WriteAwkwardGrid(ChangeGrid& grid, bool verbose = true) {
     grid.writeTitles();
-    grid.useRelations(verbose);
+    grid.useRelations(verbose ? RelationForm::Words : RelationForm::Arrows);
     grid.setChangeRowCount(0);
     AddCategoryHeading(ReportCategory::CrateSettings, grid);
     AddIntegerChange("Crate Minimum ", 5, 3, grid);
@@ -33,17 +33,17 @@ inline void WriteAwkwardGrid(ChangeGrid& grid, bool verbose = true) {
 // A grid of the last comparison with no change.
 inline void WriteEmptyGrid(ChangeGrid& grid) {
     grid.writeTitles();
-    grid.useRelations(true);
+    grid.useRelations(RelationForm::Words);
     grid.setChangeRowCount(0);
     grid.setRowCount(2);
 }
 
-// A comparison with the defaults, in words or arrows, whose rows are
+// A comparison with the defaults, whose rows are
 //   1 !General Crate Settings   2 Crate Minimum (up)   3 Crate Maximum (down)
 //   4 !Vehicle Settings          5 !- Light Tank        6 Name (changed)
 //   7 Speed (up)                 8 !- Heavy Tank        9 Cost (down)
 // (the light tank's new name holds a code page 1252 capital E acute).
-inline ChangeGrid SampleChangeGrid(bool verbose = true) {
+inline ChangeGrid SampleChangeGrid(RelationForm form = RelationForm::Words) {
     const SettingsRecord defaults = DefaultRecord();
     SettingsRecord r = defaults;
     SetField(r, "CrateSettings", 0, "CrateMinimum", 4);
@@ -53,7 +53,7 @@ inline ChangeGrid SampleChangeGrid(bool verbose = true) {
     SetField(r, "Vehicles", 3, "Cost", 100);
     ChangeGrid grid;
     grid.writeTitles();
-    GenerateChanges(defaults, r, grid, verbose, nullptr);
+    GenerateChanges(defaults, r, grid, form, nullptr);
     return grid;
 }
 

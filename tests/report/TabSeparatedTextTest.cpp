@@ -15,7 +15,7 @@ TEST(TabSeparatedText, RowsAndHeadingsAsLines) {
     const ChangeGrid grid = SampleChangeGrid();
     const std::vector<int> chosen{3, 6};
     std::string out;
-    AppendTabSeparatedRows(out, ExtractRows(grid, chosen), false);
+    AppendTabSeparatedRows(out, ExtractRows(grid, chosen), RelationForm::Words);
     EXPECT_EQ(out, "General Crate Settings\n"
                    "Crate Maximum\t2\tdown from\t255\n"
                    "Vehicle Settings\n"
@@ -23,7 +23,7 @@ TEST(TabSeparatedText, RowsAndHeadingsAsLines) {
                    "Name\tFast \xC3\x89lan Tank\tchanged from\tLight Tank\n");
 
     std::string arrows;
-    AppendTabSeparatedRows(arrows, ExtractRows(SampleChangeGrid(false), chosen), true);
+    AppendTabSeparatedRows(arrows, ExtractRows(SampleChangeGrid(RelationForm::Arrows), chosen), RelationForm::Arrows);
     EXPECT_NE(arrows.find("\t2\t\xE2\x87\xA9\t255\n"), std::string::npos);
     EXPECT_NE(arrows.find("\t\xE2\x87\xB3\t"), std::string::npos);
 }
@@ -33,7 +33,7 @@ TEST(TabSeparatedText, TabsAndLineBreaksInNamesCannotSplitARow) {
     grid.setCell(1, 6, "a\tb\r\nc");
     const std::vector<int> chosen{6};
     std::string out;
-    AppendTabSeparatedRows(out, ExtractRows(grid, chosen), false);
+    AppendTabSeparatedRows(out, ExtractRows(grid, chosen), RelationForm::Words);
     EXPECT_NE(out.find("Name\ta b  c\tchanged from\tLight Tank\n"), std::string::npos);
 }
 

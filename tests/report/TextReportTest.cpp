@@ -28,7 +28,7 @@ TEST(BuildReportLines, VerboseReportMatchesItsFixture) {
     const SettingsRecord current = ChangedTanksWithRealAndPowerup(defaults);
     ChangeGrid grid;
     grid.writeTitles();
-    GenerateChanges(defaults, current, grid, true, nullptr);
+    GenerateChanges(defaults, current, grid, RelationForm::Words, nullptr);
     std::vector<std::string> lines;
     BuildReportLines(lines, grid, "C:\\Games\\Tanks.vnt", CompareMode::Defaults, current.FileDescription.view());
     EXPECT_EQ(Joined(lines), Fixture("report/verbose.txt"));
@@ -39,7 +39,7 @@ TEST(BuildReportLines, ArrowReportKeepsTheGlyphBytesAndMatchesItsFixture) {
     const SettingsRecord current = ChangedTanksWithRealAndPowerup(defaults);
     ChangeGrid grid;
     grid.writeTitles();
-    GenerateChanges(defaults, current, grid, false, nullptr);
+    GenerateChanges(defaults, current, grid, RelationForm::Arrows, nullptr);
     std::vector<std::string> lines;
     BuildReportLines(lines, grid, "", CompareMode::LastSaved, current.FileDescription.view());
     const std::string text = Joined(lines);

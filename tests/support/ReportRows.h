@@ -46,7 +46,7 @@ inline const GridRow EmptyRow{};
 inline std::vector<GridRow> ReportRows(const SettingsRecord& oldRecord, const SettingsRecord& newRecord) {
     ChangeGrid grid;
     grid.writeTitles();
-    GenerateChanges(oldRecord, newRecord, grid, true, nullptr);
+    GenerateChanges(oldRecord, newRecord, grid, RelationForm::Words, nullptr);
     return KeptRows(grid);
 }
 

@@ -49,7 +49,7 @@ QString Write(const QTemporaryDir& dir, const QString& name, const SettingsRecor
 // header kestrune-report --against writes: CR LF after every line.
 QByteArray CoreReport(const SettingsRecord& older, const SettingsRecord& newer, const QString& newPath,
                       const char* header, ChangeGrid& grid) {
-    GenerateChanges(older, newer, grid, true, nullptr);
+    GenerateChanges(older, newer, grid, RelationForm::Words, nullptr);
     std::vector<std::string> lines;
     BuildReportLines(lines, grid, QFile::encodeName(newPath).toStdString(), CompareMode::Defaults,
                      newer.FileDescription.view());

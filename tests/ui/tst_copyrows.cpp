@@ -173,16 +173,16 @@ private slots:
         if (rows.empty()) rows = GridRowsOf(view, {view.currentIndex().row()});
         const ChangeGrid part = ExtractRows(window.changeGrid(), rows);
         std::string tabs;
-        AppendTabSeparatedRows(tabs, part, !verbose);
+        AppendTabSeparatedRows(tabs, part, verbose ? RelationForm::Words : RelationForm::Arrows);
         QCOMPARE(Bytes(tabs), text);
         std::string html;
-        AppendHtmlRows(html, part, ReportColours{}, !verbose);
+        AppendHtmlRows(html, part, ReportColours{}, verbose ? RelationForm::Words : RelationForm::Arrows);
         QCOMPARE(ClipboardBytes("text/html"), Bytes(html));
         QVERIFY(html.find("<table") != std::string::npos);
 
         Find<QAction>(window, "copyMarkdownAction")->trigger();
         std::string markdown;
-        AppendMarkdownChanges(markdown, part, !verbose);
+        AppendMarkdownChanges(markdown, part, verbose ? RelationForm::Words : RelationForm::Arrows);
         QCOMPARE(ClipboardBytes("text/plain"), Bytes(markdown));
         QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasHtml());
         QVERIFY(markdown.find("## Vehicle Settings\n") != std::string::npos);
@@ -201,10 +201,11 @@ private slots:
         ReportColours colours;
         colours.increased = 255;
         std::string html;
-        AppendHtmlRows(html, ExtractRows(window.changeGrid(), GridRowsOf(view, {6})), colours, false);
+        AppendHtmlRows(html, ExtractRows(window.changeGrid(), GridRowsOf(view, {6})), colours, RelationForm::Words);
         QCOMPARE(ClipboardBytes("text/html"), Bytes(html));
         std::string builtIn;
-        AppendHtmlRows(builtIn, ExtractRows(window.changeGrid(), GridRowsOf(view, {6})), ReportColours{}, false);
+        AppendHtmlRows(builtIn, ExtractRows(window.changeGrid(), GridRowsOf(view, {6})), ReportColours{},
+                       RelationForm::Words);
         QVERIFY(html != builtIn);
     }
 

@@ -209,7 +209,7 @@ void TestExport::exportOfAGeneratedReportIsItsLinesWithCrLf() {
     testing::SetField(changed, "Vehicles", 3, "Cost", 2000);
     testing::SetText(changed, "Header", 0, "FileDescription", "Tanks \xE9t\xE9 \x80");
     ChangeGrid grid;
-    GenerateChanges(defaults, changed, grid, verbose, nullptr);
+    GenerateChanges(defaults, changed, grid, verbose ? RelationForm::Words : RelationForm::Arrows, nullptr);
     QVERIFY(grid.changeRowCount() >= 3);
 
     std::vector<std::string> lines;

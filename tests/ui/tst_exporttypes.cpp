@@ -129,11 +129,13 @@ private slots:
         case ExportFormat::Html: {
             const ReportSubject subject{fileName, {}, description, &grid};
             if (ExportFormat(format) == ExportFormat::Markdown) {
-                AppendMarkdownReport(expected, std::span(&subject, 1), !verbose);
+                AppendMarkdownReport(expected, std::span(&subject, 1),
+                                     verbose ? RelationForm::Words : RelationForm::Arrows);
             } else {
                 ReportColours colours;
                 colours.increased = 4210816;
-                AppendHtmlReport(expected, std::span(&subject, 1), colours, !verbose);
+                AppendHtmlReport(expected, std::span(&subject, 1), colours,
+                                 verbose ? RelationForm::Words : RelationForm::Arrows);
             }
             break;
         }

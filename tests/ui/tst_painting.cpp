@@ -128,7 +128,7 @@ private:
 
 void FillRows(ChangeGrid& grid, bool verbose) {
     grid.writeTitles();
-    grid.useRelations(verbose);
+    grid.useRelations(verbose ? RelationForm::Words : RelationForm::Arrows);
     const std::string rows[][4] = {
         {"!General Crate Settings", "", "", ""},
         {"    Crate Minimum ", "4", grid.upRelation(), "1"},

@@ -51,7 +51,7 @@ SettingsRecord RulesRecord(const char* text) {
 QStringList CoreRows(const SettingsRecord& older, const SettingsRecord& newer) {
     ChangeGrid grid;
     grid.writeTitles();
-    GenerateChanges(older, newer, grid, true, nullptr);
+    GenerateChanges(older, newer, grid, RelationForm::Words, nullptr);
     return GridRows(grid);
 }
 

@@ -1,0 +1,57 @@
+// Loading one input of a comparison: a settings file or a rules text,
+// whichever the file is, read once and to a cap.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "files/SettingsFile.h"
+#include "rules/RulesTextReader.h"
+#include "settings/SettingsRecord.h"
+
+namespace kestrune {
+
+class MessageSink;
+
+// A rules text is read whole up to this size, which no rules text comes
+// near (the game's own rules.ini is 94 KB); a bigger file is refused rather
+// than read into memory. A settings file is never read past its record.
+inline constexpr std::size_t MaxRulesTextSize = std::size_t{64} << 20;
+
+// One loaded input: its record and what the load found out about it.
+struct InputFile {
+    std::string path; // as the user named it
+    std::string name; // the file name the report shows (the path, as the loader keeps it)
+    LoadOutcome outcome = LoadOutcome::NotFound;
+    bool rulesText = false;
+    // The text report's "File description": the settings file's own
+    // description, or a map's [Basic] Name= (empty without one).
+    std::string description;
+    RulesNotes notes; // what a rules text's read left aside
+    SettingsRecord record{};
+
+    // Whether the load gave a record to compare (possibly a short one).
+    bool usable() const noexcept {
+        return outcome == LoadOutcome::Loaded || outcome == LoadOutcome::Converted ||
+               outcome == LoadOutcome::LoadedWithError;
+    }
+};
+
+// Loads `path` into `input`, reading the file once. What the bytes are
+// decides how they are read (IsRulesTextInput): a rules text is laid over
+// `rulesStart`, anything else goes to the settings loader starting from
+// `settingsStart`, which has a message for each way a file can fail
+// (anything but a regular file counts as not found, as the settings loader
+// counts it). `input`'s buffers are reused, so a batch loads file after
+// file into one InputFile.
+void LoadInputFile(InputFile& input, const std::string& path, const SettingsRecord& settingsStart,
+                   const SettingsRecord& rulesStart, MessageSink& messages);
+
+// Reads at most `limit` bytes from the start of the regular file `path`
+// into `bytes` (replacing them). Returns false, with `error` set to the
+// errno value when there is one, when `path` is not a regular file or
+// cannot be opened or read. `complete` tells whether the whole file fit.
+bool ReadInputBytes(const std::string& path, std::size_t limit, std::string& bytes, bool& complete, int& error);
+
+} // namespace kestrune
