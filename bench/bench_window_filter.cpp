@@ -17,13 +17,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "ChangeCellDelegate.h"
-#include "ChangeGridModel.h"
-#include "DisplayOptions.h"
-#include "MainWindow.h"
 #include "report/GenerateChanges.h"
 #include "tests/support/EverythingChanged.h"
 #include "tests/support/RecordBuilder.h"
+#include "ui/ChangeCellDelegate.h"
+#include "ui/ChangeGridModel.h"
+#include "ui/DisplayOptions.h"
+#include "ui/MainWindow.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "ChangeGrid.h"
-#include "ReportSubject.h"
+#include "report/ChangeGrid.h"
+#include "report/ReportSubject.h"
 
 namespace kestrune {
 

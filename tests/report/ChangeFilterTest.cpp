@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "ReportGrids.h"
-#include "ReportRows.h"
 #include "report/ChangeFilter.h"
+#include "tests/report/ReportGrids.h"
+#include "tests/support/ReportRows.h"
 
 namespace kestrune::testing {
 namespace {

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "ReportRows.h"
 #include "report/GenerateChanges.h"
+#include "tests/support/ReportRows.h"
 
 namespace kestrune::testing {
 namespace {

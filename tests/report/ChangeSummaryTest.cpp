@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "ReportGrids.h"
 #include "report/ChangeFilter.h"
 #include "report/ChangeSummary.h"
+#include "tests/report/ReportGrids.h"
 
 namespace kestrune::testing {
 namespace {

@@ -8,10 +8,10 @@
 #include <fstream>
 #include <string>
 
-#include "RecordBuilder.h"
 #include "report/GenerateChanges.h"
 #include "report/HtmlReport.h"
 #include "tests/support/ChangedTanks.h"
+#include "tests/support/RecordBuilder.h"
 
 namespace kestrune::testing {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "RecordBuilder.h"
-#include "ReportRows.h"
 #include "report/GenerateChanges.h"
+#include "tests/support/RecordBuilder.h"
+#include "tests/support/ReportRows.h"
 
 namespace kestrune::testing {
 namespace {

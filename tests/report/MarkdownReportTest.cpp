@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "RecordBuilder.h"
-#include "ReportGrids.h"
 #include "report/ChangeFilter.h"
 #include "report/GenerateChanges.h"
 #include "report/MarkdownReport.h"
+#include "tests/report/ReportGrids.h"
 #include "tests/support/ChangedTanks.h"
+#include "tests/support/RecordBuilder.h"
 
 namespace kestrune::testing {
 namespace {

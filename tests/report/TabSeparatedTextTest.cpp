@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "ReportGrids.h"
 #include "report/ChangeFilter.h"
 #include "report/TabSeparatedText.h"
+#include "tests/report/ReportGrids.h"
 
 namespace kestrune::testing {
 namespace {

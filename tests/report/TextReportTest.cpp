@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "RecordBuilder.h"
 #include "report/GenerateChanges.h"
 #include "report/TextReport.h"
 #include "tests/support/ChangedTanks.h"
+#include "tests/support/RecordBuilder.h"
 
 namespace kestrune::testing {
 namespace {

@@ -12,13 +12,13 @@
 #include <tuple>
 #include <vector>
 
-#include "RecordBuilder.h"
-#include "RulesReaderTestSupport.h"
 #include "files/SettingsFile.h"
 #include "report/GenerateChanges.h"
 #include "rules/RulesFragmentWriter.h"
 #include "rules/RulesKeyTable.h"
+#include "tests/rules/RulesReaderTestSupport.h"
 #include "tests/support/EverythingChanged.h"
+#include "tests/support/RecordBuilder.h"
 #include "tests/support/ReportRows.h"
 
 namespace kestrune::testing {

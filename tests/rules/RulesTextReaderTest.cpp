@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "RecordBuilder.h"
-#include "RulesReaderTestSupport.h"
 #include "report/GenerateChanges.h"
+#include "tests/rules/RulesReaderTestSupport.h"
+#include "tests/support/RecordBuilder.h"
 #include "tests/support/ReportRows.h"
 
 namespace kestrune::testing {

@@ -9,10 +9,10 @@
 #include <cstring>
 #include <string>
 
-#include "FixtureRows.h"
-#include "RecordBuilder.h"
 #include "settings/OleAutomationDate.h"
 #include "settings/SettingsRecord.h"
+#include "tests/settings/FixtureRows.h"
+#include "tests/support/RecordBuilder.h"
 
 namespace kestrune::testing {
 namespace {
