@@ -18,7 +18,7 @@ TEST(ChangeFilter, SampleGridHasTheRowsTheTestsAssume) {
     EXPECT_EQ(grid.headingText(1), "General Crate Settings");
     EXPECT_EQ(grid.headingText(5), "Light Tank");
     EXPECT_EQ(grid.headingText(8), "Heavy Tank");
-    EXPECT_EQ(grid.cell(0, 9), "    Cost ");
+    EXPECT_EQ(grid.text(9, 0), "    Cost ");
 }
 
 TEST(ChangeFilter, KeepsMatchingRowsWithTheirHeadings) {
@@ -66,7 +66,7 @@ TEST(ChangeFilter, FoldsTheCodePagesLetters) {
 
     // A filter finds the "É" of a name typed as "é".
     ChangeGrid grid = SampleChangeGrid();
-    grid.setCell(0, 6, "    \xC9lan ");
+    grid.setText(6, 0, "    \xC9lan ");
     EXPECT_EQ(FilterChangeRows(grid, "\xE9LAN").rows, (std::vector<int>{4, 5, 6}));
 }
 

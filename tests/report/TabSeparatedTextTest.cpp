@@ -30,7 +30,7 @@ TEST(TabSeparatedText, RowsAndHeadingsAsLines) {
 
 TEST(TabSeparatedText, TabsAndLineBreaksInNamesCannotSplitARow) {
     ChangeGrid grid = SampleChangeGrid();
-    grid.setCell(1, 6, "a\tb\r\nc");
+    grid.setText(6, 1, "a\tb\r\nc");
     const std::vector<int> chosen{6};
     std::string out;
     AppendTabSeparatedRows(out, ExtractRows(grid, chosen), RelationForm::Words);

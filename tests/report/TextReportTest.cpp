@@ -54,19 +54,19 @@ TEST(BuildReportLines, ArrowReportKeepsTheGlyphBytesAndMatchesItsFixture) {
 TEST(BuildReportLines, WideCellsAreNeverCutAndMatchTheirFixture) {
     ChangeGrid grid;
     grid.writeTitles();
-    grid.setCell(0, 1, "!Heading of 31 characters ......"); // 31 once the ! is gone
-    grid.setCell(0, 2, "    Label of 31 characters ....");
-    grid.setCell(1, 2, "New value of 31 characters ....");
-    grid.setCell(2, 2, "sixteen chars ..");
-    grid.setCell(3, 2, "Old value of 31 characters ....");
-    grid.setCell(0, 3, "    Label of 32 characters .....");
-    grid.setCell(1, 3, "1");
-    grid.setCell(2, 3, " up from ");
-    grid.setCell(3, 3, "2");
-    grid.setCell(0, 4, "    Short label ");
-    grid.setCell(1, 4, "3");
-    grid.setCell(2, 4, " relation of 17 c");
-    grid.setCell(3, 4, "4");
+    grid.setText(1, 0, "!Heading of 31 characters ......"); // 31 once the ! is gone
+    grid.setText(2, 0, "    Label of 31 characters ....");
+    grid.setText(2, 1, "New value of 31 characters ....");
+    grid.setText(2, 2, "sixteen chars ..");
+    grid.setText(2, 3, "Old value of 31 characters ....");
+    grid.setText(3, 0, "    Label of 32 characters .....");
+    grid.setText(3, 1, "1");
+    grid.setText(3, 2, " up from ");
+    grid.setText(3, 3, "2");
+    grid.setText(4, 0, "    Short label ");
+    grid.setText(4, 1, "3");
+    grid.setText(4, 2, " relation of 17 c");
+    grid.setText(4, 3, "4");
     grid.setRowCount(6); // row 5 was never written: a line like the spacer
     std::vector<std::string> lines;
     BuildReportLines(lines, grid, "/mods/Wide.vnt", CompareMode::Defaults, "");

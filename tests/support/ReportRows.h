@@ -23,7 +23,7 @@ struct GridRow {
 };
 
 inline GridRow RowAt(const ChangeGrid& grid, int row) {
-    return {grid.cell(0, row), grid.cell(1, row), grid.cell(2, row), grid.cell(3, row)};
+    return {grid.text(row, 0), grid.text(row, 1), grid.text(row, 2), grid.text(row, 3)};
 }
 
 // Rows 1 .. rowCount-1, as the window and the text report see them.
