@@ -11,13 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "EverythingChanged.h"
 #include "report/ChangeFilter.h"
 #include "report/GenerateChanges.h"
 #include "report/HtmlReport.h"
 #include "report/MarkdownReport.h"
 #include "report/TextReport.h"
 #include "settings/SettingsRecord.h"
+#include "tests/support/EverythingChanged.h"
+#include "tests/support/RecordBuilder.h"
 
 // Every heap allocation of the process is counted, so a run can report how
 // many it made: a run over equal records should make none once the grid's
@@ -42,7 +43,7 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace {
 
 using namespace kestrune;
-using namespace kestrune::bench;
+using namespace kestrune::testing;
 
 // Allocations per iteration, as a benchmark counter.
 class AllocationCounter {
@@ -59,7 +60,7 @@ private:
 };
 
 void BM_GenerateChanges_Equal(benchmark::State& state) {
-    const SettingsRecord defaults = Defaults();
+    const SettingsRecord defaults = DefaultRecord();
     const SettingsRecord current = defaults;
     ChangeGrid grid;
     grid.writeTitles();
@@ -75,8 +76,8 @@ void BM_GenerateChanges_Equal(benchmark::State& state) {
 BENCHMARK(BM_GenerateChanges_Equal);
 
 void BM_GenerateChanges_AllChanged(benchmark::State& state) {
-    const SettingsRecord defaults = Defaults();
-    const SettingsRecord current = EverythingChanged(defaults);
+    const SettingsRecord defaults = DefaultRecord();
+    const SettingsRecord current = EverythingChanged(defaults, InfantryChange::InsideTables);
     ChangeGrid grid;
     grid.writeTitles();
     GenerateChanges(defaults, current, grid, RelationForm::Words, nullptr);
@@ -92,8 +93,8 @@ void BM_GenerateChanges_AllChanged(benchmark::State& state) {
 BENCHMARK(BM_GenerateChanges_AllChanged);
 
 void BM_BuildReportLines_AllChanged(benchmark::State& state) {
-    const SettingsRecord defaults = Defaults();
-    const SettingsRecord current = EverythingChanged(defaults);
+    const SettingsRecord defaults = DefaultRecord();
+    const SettingsRecord current = EverythingChanged(defaults, InfantryChange::InsideTables);
     ChangeGrid grid;
     grid.writeTitles();
     GenerateChanges(defaults, current, grid, RelationForm::Words, nullptr);
@@ -109,8 +110,8 @@ void BM_BuildReportLines_AllChanged(benchmark::State& state) {
 BENCHMARK(BM_BuildReportLines_AllChanged);
 
 void BM_MarkdownReport_AllChanged(benchmark::State& state) {
-    const SettingsRecord defaults = Defaults();
-    const SettingsRecord current = EverythingChanged(defaults);
+    const SettingsRecord defaults = DefaultRecord();
+    const SettingsRecord current = EverythingChanged(defaults, InfantryChange::InsideTables);
     ChangeGrid grid;
     GenerateChanges(defaults, current, grid, RelationForm::Words, nullptr);
     const ReportSubject subject{"/mods/Everything.vnt", "", current.FileDescription.view(), &grid};
@@ -126,8 +127,8 @@ void BM_MarkdownReport_AllChanged(benchmark::State& state) {
 BENCHMARK(BM_MarkdownReport_AllChanged);
 
 void BM_HtmlReport_AllChanged(benchmark::State& state) {
-    const SettingsRecord defaults = Defaults();
-    const SettingsRecord current = EverythingChanged(defaults);
+    const SettingsRecord defaults = DefaultRecord();
+    const SettingsRecord current = EverythingChanged(defaults, InfantryChange::InsideTables);
     ChangeGrid grid;
     GenerateChanges(defaults, current, grid, RelationForm::Words, nullptr);
     const ReportSubject subject{"/mods/Everything.vnt", "", current.FileDescription.view(), &grid};
@@ -144,8 +145,8 @@ BENCHMARK(BM_HtmlReport_AllChanged);
 
 // The window filters the whole grid again on every typed character.
 void BM_FilterChangeRows_AllChanged(benchmark::State& state) {
-    const SettingsRecord defaults = Defaults();
-    const SettingsRecord current = EverythingChanged(defaults);
+    const SettingsRecord defaults = DefaultRecord();
+    const SettingsRecord current = EverythingChanged(defaults, InfantryChange::InsideTables);
     ChangeGrid grid;
     GenerateChanges(defaults, current, grid, RelationForm::Words, nullptr);
     std::size_t shown = 0;

@@ -17,12 +17,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "ChangeCellDelegate.h"
-#include "ChangeGridModel.h"
-#include "DisplayOptions.h"
-#include "EverythingChanged.h"
-#include "MainWindow.h"
 #include "report/GenerateChanges.h"
+#include "tests/support/EverythingChanged.h"
+#include "tests/support/RecordBuilder.h"
+#include "ui/ChangeCellDelegate.h"
+#include "ui/ChangeGridModel.h"
+#include "ui/DisplayOptions.h"
+#include "ui/MainWindow.h"
 
 namespace {
 
@@ -36,9 +37,10 @@ struct FilteredView {
     ChangeCellDelegate delegate{grid, options};
 
     FilteredView() {
-        const SettingsRecord defaults = bench::Defaults();
+        const SettingsRecord defaults = testing::DefaultRecord();
         model.beginGridChange();
-        GenerateChanges(defaults, bench::EverythingChanged(defaults), grid, RelationForm::Words, nullptr);
+        GenerateChanges(defaults, testing::EverythingChanged(defaults, testing::InfantryChange::InsideTables), grid,
+                        RelationForm::Words, nullptr);
         model.endGridChange();
         view.setModel(&model);
         view.setItemDelegate(&delegate);
@@ -87,7 +89,8 @@ void BM_WindowFilter_WholeWindow(benchmark::State& state) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Everything.vnt"));
     {
-        const SettingsRecord record = bench::EverythingChanged(bench::Defaults());
+        const SettingsRecord record =
+            testing::EverythingChanged(testing::DefaultRecord(), testing::InfantryChange::InsideTables);
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) ||
             file.write(reinterpret_cast<const char*>(&record), sizeof record) != qint64(sizeof record)) {

@@ -81,14 +81,14 @@ public:
                 const std::string oldValue(text());
                 const unsigned relation = data_.empty() ? 2 : next();
                 const int row = grid.appendChangeRow();
-                grid.setCell(0, row, "    " + label);
-                grid.setCell(1, row, newValue);
-                grid.setCell(2, row,
+                grid.setText(row, 0, "    " + label);
+                grid.setText(row, 1, newValue);
+                grid.setText(row, 2,
                              relation == 0   ? std::string_view(grid.upRelation())
                              : relation == 1 ? std::string_view(grid.downRelation())
                              : relation == 2 ? std::string_view(grid.changedRelation())
                                              : text());
-                grid.setCell(3, row, oldValue);
+                grid.setText(row, 3, oldValue);
                 break;
             }
             default:

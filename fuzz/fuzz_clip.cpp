@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "AviClip.h"
+#include "ui/AviClip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto clip = kestrune::ParseAviClip(std::span<const std::uint8_t>(data, size));

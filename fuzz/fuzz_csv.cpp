@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "FuzzSupport.h"
+#include "fuzz/FuzzSupport.h"
 #include "report/Cp1252.h"
 #include "report/CsvReport.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "FuzzSupport.h"
+#include "fuzz/FuzzSupport.h"
 #include "report/Cp1252.h"
 #include "report/JsonReport.h"
 

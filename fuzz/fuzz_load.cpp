@@ -6,8 +6,8 @@
 #include <span>
 #include <string>
 
-#include "FuzzSupport.h"
 #include "files/SettingsFile.h"
+#include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kestrune;

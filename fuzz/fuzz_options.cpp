@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "DisplayOptionsStore.h"
+#include "ui/DisplayOptionsStore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The store holds text; take the bytes as UTF-8 as a settings file would.

@@ -13,8 +13,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "FuzzSupport.h"
 #include "files/SettingsFile.h"
+#include "fuzz/FuzzSupport.h"
 #include "report/CsvReport.h"
 #include "report/GenerateChanges.h"
 #include "report/JsonReport.h"

@@ -1,5 +1,5 @@
 // Writes the About window's animation clip to the path given.
-#include "ClipWriter.h"
+#include "tools/ClipWriter.h"
 
 #include <cstdio>
 

@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QStringList>
 
-#include "FirstPaint.h"
-#include "MainWindow.h"
+#include "bench/ui/FirstPaint.h"
+#include "ui/MainWindow.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

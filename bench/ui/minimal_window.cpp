@@ -6,7 +6,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
-#include "FirstPaint.h"
+#include "bench/ui/FirstPaint.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

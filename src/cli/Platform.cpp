@@ -1,4 +1,4 @@
-#include "Platform.h"
+#include "cli/Platform.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "SettingsFile.h"
+#include "files/SettingsFile.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "../common/MessageSink.h"
+#include "common/MessageSink.h"
 
 namespace kestrune {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "../settings/SettingsRecord.h"
+#include "settings/SettingsRecord.h"
 
 namespace kestrune {
 

@@ -64,7 +64,7 @@ FilteredRows FilterChangeRows(const ChangeGrid& grid, std::string_view text) {
             break;
         case RowKind::Value: {
             ++result.totalChanges;
-            if (!categoryMatches && !objectMatches && !ContainsFolded(PlainSettingLabel(grid.cell(0, row)), folded))
+            if (!categoryMatches && !objectMatches && !ContainsFolded(PlainSettingLabel(grid.text(row, 0)), folded))
                 break;
             if (category != 0 && categoryShown != category) {
                 result.rows.push_back(category);
@@ -109,7 +109,7 @@ ChangeGrid ExtractRows(const ChangeGrid& grid, std::span<const int> rows) {
     auto copy = [&](int row) {
         if (row <= lastCopied) return; // a heading already copied, or rows out of order
         const int target = part.appendChangeRow();
-        for (int col = 0; col < GridColumnCount; ++col) part.setCell(col, target, grid.cell(col, row));
+        for (int col = 0; col < GridColumnCount; ++col) part.setText(target, col, grid.text(row, col));
         lastCopied = row;
     };
     int categoryCopied = 0, objectCopied = 0;

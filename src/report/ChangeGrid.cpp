@@ -1,6 +1,5 @@
 #include "report/ChangeGrid.h"
 
-#include <iterator>
 #include <stdexcept>
 
 #include "report/NumberText.h"
@@ -10,8 +9,13 @@ namespace kestrune {
 
 namespace {
 
+// Every heading's Setting cell starts with "!"; an object heading's goes on
+// with "- " before the name.
 constexpr std::string_view CategoryHeadingMarker = "!";
+constexpr std::string_view ObjectHeadingLead = "- ";
 constexpr std::string_view ObjectHeadingMarker = "!- ";
+static_assert(ObjectHeadingMarker.substr(0, 1) == CategoryHeadingMarker &&
+              ObjectHeadingMarker.substr(1) == ObjectHeadingLead);
 
 } // namespace
 
@@ -28,37 +32,49 @@ void ChangeGrid::setRowCount(int count) {
     rowCount_ = count;
 }
 
-void ChangeGrid::setCell(int col, int row, std::string_view text) { cellRef(col, row).assign(text); }
+void ChangeGrid::setText(int row, int column, std::string_view text) { textRef(row, column).assign(text); }
 
-std::string& ChangeGrid::cellRef(int col, int row) {
-    if (col < 0 || col >= GridColumnCount || row < 0) throw std::out_of_range("ChangeGrid cell outside the grid");
+std::string& ChangeGrid::textRef(int row, int column) {
+    if (column < 0 || column >= GridColumnCount || row < 0) throw std::out_of_range("ChangeGrid cell outside the grid");
     const auto index = static_cast<std::size_t>(row);
     if (index >= rows_.size()) rows_.resize(index + 1);
-    return rows_[index][static_cast<std::size_t>(col)];
+    return rows_[index][static_cast<std::size_t>(column)];
 }
 
-const std::string& ChangeGrid::cell(int col, int row) const noexcept {
+const std::string& ChangeGrid::text(int row, int column) const noexcept {
     static const std::string empty;
-    if (col < 0 || col >= GridColumnCount || row < 0) return empty;
+    if (column < 0 || column >= GridColumnCount || row < 0) return empty;
     const auto index = static_cast<std::size_t>(row);
     if (index >= rows_.size()) return empty;
-    return rows_[index][static_cast<std::size_t>(col)];
+    return rows_[index][static_cast<std::size_t>(column)];
 }
 
 void ChangeGrid::writeTitles() {
-    for (int col = 0; col < GridColumnCount; ++col) setCell(col, 0, GridTitles[static_cast<std::size_t>(col)]);
+    for (int col = 0; col < GridColumnCount; ++col) setText(0, col, GridTitles[static_cast<std::size_t>(col)]);
 }
 RowKind ChangeGrid::rowKind(int row) const noexcept {
     if (row == 0) return RowKind::Titles;
-    const std::string& setting = cell(0, row);
+    const std::string& setting = text(row, 0);
     if (setting.starts_with(ObjectHeadingMarker)) return RowKind::Object;
     if (setting.starts_with(CategoryHeadingMarker)) return RowKind::Category;
-    if (setting.empty() && cell(1, row).empty() && cell(2, row).empty() && cell(3, row).empty()) return RowKind::Empty;
+    if (setting.empty() && text(row, 1).empty() && text(row, 2).empty() && text(row, 3).empty()) return RowKind::Empty;
     return RowKind::Value;
 }
 
+std::string_view ChangeGrid::shownHeading(int row) const noexcept {
+    std::string_view setting = text(row, 0);
+    switch (rowKind(row)) {
+    case RowKind::Object:
+    case RowKind::Category:
+        setting.remove_prefix(CategoryHeadingMarker.size());
+        return setting;
+    default:
+        return {};
+    }
+}
+
 std::string_view ChangeGrid::headingText(int row) const noexcept {
-    std::string_view setting = cell(0, row);
+    std::string_view setting = text(row, 0);
     switch (rowKind(row)) {
     case RowKind::Object:
         setting.remove_prefix(ObjectHeadingMarker.size());
@@ -72,9 +88,9 @@ std::string_view ChangeGrid::headingText(int row) const noexcept {
 }
 
 Relation ChangeGrid::relation(int row) const noexcept {
-    const std::string& text = cell(2, row);
-    if (text == upRelation_) return Relation::Up;
-    if (text == downRelation_) return Relation::Down;
+    const std::string& shown = text(row, 2);
+    if (shown == upRelation_) return Relation::Up;
+    if (shown == downRelation_) return Relation::Down;
     return Relation::Changed;
 }
 
@@ -93,37 +109,10 @@ void ChangeGrid::useRelations(RelationForm form) {
 
 namespace {
 
-constexpr std::string_view CategoryTitles[] = {
-    "General Crate Settings",
-    "ChronoShift Side Effects",
-    "Repair and Refit Settings",
-    "Combat and Damage Settings",
-    "Income and Production Settings",
-    "Audio Visual Settings",
-    "Computer Movement and Control Settings",
-    "Miscellaneous Settings",
-    "Multiplayer Settings",
-    "Recharge Times Settings",
-    "Artifical Intelligence Settings",
-    "IQ Settings",
-    "Country Settings",
-    "Difficulty Settings",
-    "Infantry Settings",
-    "Land Types Settings",
-    "Crate Powerup Settings",
-    "Special Weapons Settings",
-    "Structure Settings",
-    "Warhead Settings",
-    "Projectile Settings",
-    "Weapon Settings",
-    "Vehicle Settings",
-};
-static_assert(std::size(CategoryTitles) == ReportCategoryCount);
-
 constexpr std::string_view LabelIndent = "    ";
 
 void WriteLabel(ChangeGrid& grid, int row, std::string_view label) {
-    std::string& cell = grid.cellRef(0, row);
+    std::string& cell = grid.textRef(row, 0);
     cell.assign(LabelIndent);
     cell.append(label);
 }
@@ -132,19 +121,19 @@ void WriteValueRow(ChangeGrid& grid, std::string_view label, std::string_view ne
                    std::string_view oldText) {
     const int row = grid.appendChangeRow();
     WriteLabel(grid, row, label);
-    grid.cellRef(1, row).assign(newText);
-    grid.cellRef(2, row).assign(relation);
-    grid.cellRef(3, row).assign(oldText);
+    grid.textRef(row, 1).assign(newText);
+    grid.textRef(row, 2).assign(relation);
+    grid.textRef(row, 3).assign(oldText);
 }
 
 // A heading row: the marker and the title are written straight into the
 // cell, so an object heading that is dropped again allocates nothing.
 void WriteHeading(ChangeGrid& grid, std::string_view prefix, std::string_view text) {
     const int row = grid.appendChangeRow();
-    std::string& cell = grid.cellRef(0, row);
+    std::string& cell = grid.textRef(row, 0);
     cell.assign(prefix);
     cell.append(text);
-    for (int col = 1; col < GridColumnCount; ++col) grid.cellRef(col, row).clear();
+    for (int col = 1; col < GridColumnCount; ++col) grid.textRef(row, col).clear();
 }
 
 } // namespace
@@ -166,12 +155,6 @@ void AddTextChange(std::string_view label, std::string_view newText, std::string
     WriteValueRow(grid, label, newText, grid.changedRelation(), oldText);
 }
 
-std::string_view CategoryTitle(ReportCategory category) noexcept {
-    const int number = static_cast<int>(category);
-    if (number < 1 || number > static_cast<int>(std::size(CategoryTitles))) return {};
-    return CategoryTitles[number - 1];
-}
-
 void AddCategoryHeading(ReportCategory category, ChangeGrid& grid) {
     WriteHeading(grid, CategoryHeadingMarker, CategoryTitle(category));
 }
@@ -180,7 +163,7 @@ void AddObjectHeading(std::string_view name, ChangeGrid& grid) { WriteHeading(gr
 
 void DropEmptyHeading(ChangeGrid& grid) {
     const int row = grid.changeRowCount();
-    for (int col = 0; col < GridColumnCount; ++col) grid.cellRef(col, row).clear();
+    for (int col = 0; col < GridColumnCount; ++col) grid.textRef(row, col).clear();
     grid.setChangeRowCount(row - 1);
 }
 

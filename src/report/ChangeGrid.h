@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "report/RelationForm.h"
+#include "settings/ReportCategory.h"
 
 namespace kestrune {
 
@@ -49,19 +50,34 @@ public:
     int rowCount() const noexcept { return rowCount_; }
     void setRowCount(int count);
 
-    // Writes a cell of any row from 0 upwards, growing storage as needed.
-    void setCell(int col, int row, std::string_view text);
-    std::string& cellRef(int col, int row);
+    // Writes the text of a cell of any row from 0 upwards, growing storage
+    // as needed. Cells are named row first, then column (0 .. 3).
+    void setText(int row, int column, std::string_view text);
+    std::string& textRef(int row, int column);
     // An empty text for a cell that was never written.
-    const std::string& cell(int col, int row) const noexcept;
+    const std::string& text(int row, int column) const noexcept;
+
+    // The same, column first: the window still calls these. They go once it
+    // calls text, setText and textRef.
+    void setCell(int column, int row, std::string_view value) { setText(row, column, value); }
+    std::string& cellRef(int column, int row) { return textRef(row, column); }
+    const std::string& cell(int column, int row) const noexcept { return text(row, column); }
 
     void writeTitles();
 
     // What row `row` holds. Headings are told by the marker that starts
-    // their Setting cell; this is the one place that reads it.
+    // their Setting cell. Only rowKind, headingText and shownHeading read
+    // the marker: a reader asks them, never the cell. (The window's
+    // ChangeCellPainter still strips it by position; it should call
+    // shownHeading.)
     RowKind rowKind(int row) const noexcept;
-    // The heading's title without its marker ("!" or "!- ").
+    // The heading's title without its marker ("!" or "!- "): a category's
+    // title or an object's name; empty for other rows.
     std::string_view headingText(int row) const noexcept;
+    // A heading as the text report, the tab-separated copy and the window
+    // show it: a category's title, or "- " and an object's name, so that an
+    // object stands apart from the category above it; empty for other rows.
+    std::string_view shownHeading(int row) const noexcept;
     // The relation of a value row, by comparing its relation cell with the
     // grid's relation texts; anything else counts as Changed.
     Relation relation(int row) const noexcept;
@@ -87,38 +103,6 @@ private:
     std::string downRelation_;
     std::string changedRelation_;
 };
-
-// The 23 report categories, in the numbering of their titles.
-enum class ReportCategory : int {
-    CrateSettings = 1,
-    ChronoShiftSideEffects,
-    RepairAndRefit,
-    CombatAndDamage,
-    IncomeAndProduction,
-    AudioVisual,
-    ComputerMovementAndControl,
-    Miscellaneous,
-    Multiplayer,
-    RechargeTimes,
-    ArtificialIntelligence,
-    IQ,
-    Country,
-    Difficulty,
-    Infantry,
-    LandTypes,
-    CratePowerups,
-    SpecialWeapons,
-    Structures,
-    Warheads,
-    Projectiles,
-    Weapons,
-    Vehicles,
-};
-inline constexpr int ReportCategoryCount = 23;
-
-// The title of a category, without the heading marker; empty for a value
-// outside the enumeration.
-std::string_view CategoryTitle(ReportCategory category) noexcept;
 
 // Row writers. Each appends one change row.
 void AddIntegerChange(std::string_view label, std::int32_t newValue, std::int32_t oldValue, ChangeGrid& grid);

@@ -1,8 +1,8 @@
-#include "CsvReport.h"
+#include "report/CsvReport.h"
 
-#include "ChangeGrid.h"
-#include "Cp1252.h"
-#include "ValueRows.h"
+#include "report/ChangeGrid.h"
+#include "report/Cp1252.h"
+#include "report/ValueRows.h"
 
 namespace kestrune {
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "common/MemberOf.h"
 #include "report/ChangeGrid.h"
 #include "report/NumberText.h"
 #include "settings/NameTables.h"
@@ -47,15 +48,6 @@ Stored Widen(const LeField& field) noexcept {
         return {false, static_cast<std::int32_t>(value), 0.0f};
     }
 }
-
-template <class>
-struct MemberOf;
-template <class R, class T>
-struct MemberOf<T R::*> {
-    using Record = R;
-};
-template <auto Member>
-using RecordOf = typename MemberOf<decltype(Member)>::Record;
 
 template <class Rec>
 struct FieldRef {

@@ -492,55 +492,69 @@ void ComparePowerups(const SettingsRecord& o, const SettingsRecord& n, ChangeGri
     CompareElements<Powerup>(o.CratePowerups, n.CratePowerups, PowerupRows, PowerupNameTable, g);
 }
 
-struct Category {
-    ReportCategory heading;
-    void (*compare)(const SettingsRecord& oldRecord, const SettingsRecord& newRecord, ChangeGrid& grid);
-};
-
-constexpr Category Categories[] = {
-    {ReportCategory::CrateSettings, CompareCrateSettings},
-    {ReportCategory::SpecialWeapons, CompareSpecialWeapons},
-    {ReportCategory::ChronoShiftSideEffects, CompareChronoSideEffects},
-    {ReportCategory::RepairAndRefit, CompareRepairSettings},
-    {ReportCategory::CombatAndDamage, CompareCombatSettings},
-    {ReportCategory::IncomeAndProduction, CompareIncomeSettings},
-    {ReportCategory::AudioVisual, CompareAudioVisualSettings},
-    {ReportCategory::ComputerMovementAndControl, CompareComputerSettings},
-    {ReportCategory::Miscellaneous, CompareMiscSettings},
-    {ReportCategory::RechargeTimes, CompareRechargeTimes},
-    {ReportCategory::ArtificialIntelligence, CompareAISettings},
-    {ReportCategory::IQ, CompareIQSettings},
-    {ReportCategory::Difficulty, CompareDifficulty},
-    {ReportCategory::Multiplayer, CompareMultiplayerSettings},
-    {ReportCategory::Country, CompareCountries},
-    {ReportCategory::Infantry, CompareInfantry},
-    {ReportCategory::Structures, CompareStructures},
-    {ReportCategory::Vehicles, CompareVehicles},
-    {ReportCategory::Weapons, CompareWeapons},
-    {ReportCategory::Projectiles, CompareProjectiles},
-    {ReportCategory::Warheads, CompareWarheads},
-    {ReportCategory::LandTypes, CompareLandTypes},
-    {ReportCategory::CratePowerups, ComparePowerups},
-};
-static_assert(std::size(Categories) == ReportCategoryCount);
+// The comparer of each category.
+void CompareCategory(ReportCategory category, const SettingsRecord& o, const SettingsRecord& n, ChangeGrid& g) {
+    switch (category) {
+    case ReportCategory::CrateSettings:
+        return CompareCrateSettings(o, n, g);
+    case ReportCategory::SpecialWeapons:
+        return CompareSpecialWeapons(o, n, g);
+    case ReportCategory::ChronoShiftSideEffects:
+        return CompareChronoSideEffects(o, n, g);
+    case ReportCategory::RepairAndRefit:
+        return CompareRepairSettings(o, n, g);
+    case ReportCategory::CombatAndDamage:
+        return CompareCombatSettings(o, n, g);
+    case ReportCategory::IncomeAndProduction:
+        return CompareIncomeSettings(o, n, g);
+    case ReportCategory::AudioVisual:
+        return CompareAudioVisualSettings(o, n, g);
+    case ReportCategory::ComputerMovementAndControl:
+        return CompareComputerSettings(o, n, g);
+    case ReportCategory::Miscellaneous:
+        return CompareMiscSettings(o, n, g);
+    case ReportCategory::RechargeTimes:
+        return CompareRechargeTimes(o, n, g);
+    case ReportCategory::ArtificialIntelligence:
+        return CompareAISettings(o, n, g);
+    case ReportCategory::IQ:
+        return CompareIQSettings(o, n, g);
+    case ReportCategory::Difficulty:
+        return CompareDifficulty(o, n, g);
+    case ReportCategory::Multiplayer:
+        return CompareMultiplayerSettings(o, n, g);
+    case ReportCategory::Country:
+        return CompareCountries(o, n, g);
+    case ReportCategory::Infantry:
+        return CompareInfantry(o, n, g);
+    case ReportCategory::Structures:
+        return CompareStructures(o, n, g);
+    case ReportCategory::Vehicles:
+        return CompareVehicles(o, n, g);
+    case ReportCategory::Weapons:
+        return CompareWeapons(o, n, g);
+    case ReportCategory::Projectiles:
+        return CompareProjectiles(o, n, g);
+    case ReportCategory::Warheads:
+        return CompareWarheads(o, n, g);
+    case ReportCategory::LandTypes:
+        return CompareLandTypes(o, n, g);
+    case ReportCategory::CratePowerups:
+        return ComparePowerups(o, n, g);
+    }
+}
 
 } // namespace
-
-std::array<ReportCategory, ReportCategoryCount> ReportCategoryOrder() noexcept {
-    std::array<ReportCategory, ReportCategoryCount> order{};
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = Categories[i].heading;
-    return order;
-}
 
 void GenerateChanges(const SettingsRecord& oldRecord, const SettingsRecord& newRecord, ChangeGrid& grid,
                      RelationForm form, MessageSink* messages) {
     grid.setChangeRowCount(0);
     grid.useRelations(form);
 
-    for (const Category& category : Categories) {
-        AddCategoryHeading(category.heading, grid);
+    for (const ReportCategory category : ReportCategoryOrder) {
+        AddCategoryHeading(category, grid);
         const int mark = grid.changeRowCount();
-        category.compare(oldRecord, newRecord, grid);
+        CompareCategory(category, oldRecord, newRecord, grid);
         if (grid.changeRowCount() == mark) DropEmptyHeading(grid);
     }
 

@@ -1,7 +1,6 @@
 // The comparison of two settings records, written into a change grid.
 #pragma once
 
-#include <array>
 #include <string_view>
 
 #include "report/RelationForm.h"
@@ -16,13 +15,11 @@ class MessageSink;
 inline constexpr std::string_view NoChangesMessage = "There are no changes to display";
 
 // One complete run: `oldRecord` is the reference (the defaults, or an older
-// file), `newRecord` the loaded file. Category by category, in report
-// order, each with its heading when rows follow it. When nothing changed,
-// `messages` (if given) receives the information message NoChangesMessage.
+// file), `newRecord` the loaded file. Category by category, in the report's
+// order (ReportCategoryOrder), each with its heading when rows follow it.
+// When nothing changed, `messages` (if given) receives the information
+// message NoChangesMessage.
 void GenerateChanges(const SettingsRecord& oldRecord, const SettingsRecord& newRecord, ChangeGrid& grid,
                      RelationForm form, MessageSink* messages);
-
-// The categories in the order the report lists them.
-std::array<ReportCategory, ReportCategoryCount> ReportCategoryOrder() noexcept;
 
 } // namespace kestrune

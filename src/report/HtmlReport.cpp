@@ -134,13 +134,13 @@ void AppendTable(std::string& out, const ChangeGrid& grid, const ReportColours& 
             out.append("<tr><td class=\"setting");
             if (colours.settingLikeRelation) out.append(" ").append(CssClass(relation));
             out.append("\">");
-            AppendEscaped(out, PlainSettingLabel(grid.cell(0, row)));
+            AppendEscaped(out, PlainSettingLabel(grid.text(row, 0)));
             out.append("</td><td class=\"value new\">");
-            AppendEscaped(out, grid.cell(1, row));
+            AppendEscaped(out, grid.text(row, 1));
             out.append("</td><td class=\"").append(CssClass(relation)).append("\">");
             out.append(RelationText(relation, form));
             out.append("</td><td class=\"value old\">");
-            AppendEscaped(out, grid.cell(3, row));
+            AppendEscaped(out, grid.text(row, 3));
             out.append("</td></tr>\n");
             break;
         }

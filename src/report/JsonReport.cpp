@@ -1,9 +1,9 @@
-#include "JsonReport.h"
+#include "report/JsonReport.h"
 
-#include "ChangeGrid.h"
-#include "Cp1252.h"
-#include "UnreadKeys.h"
-#include "ValueRows.h"
+#include "report/ChangeGrid.h"
+#include "report/Cp1252.h"
+#include "report/UnreadKeys.h"
+#include "report/ValueRows.h"
 #include "rules/RulesTextReader.h"
 
 namespace kestrune {

@@ -98,8 +98,8 @@ struct TableRow {
     std::array<std::string_view, 4> cells;
 
     TableRow(const ChangeGrid& grid, int row, RelationForm form)
-        : cells{PlainSettingLabel(grid.cell(0, row)), grid.cell(1, row), RelationText(grid.relation(row), form),
-                grid.cell(3, row)} {}
+        : cells{PlainSettingLabel(grid.text(row, 0)), grid.text(row, 1), RelationText(grid.relation(row), form),
+                grid.text(row, 3)} {}
 
     std::size_t width(std::size_t col) const {
         // The relation words and arrows are one character per code point.

@@ -27,22 +27,18 @@ void AppendTabSeparatedRows(std::string& out, const ChangeGrid& grid, RelationFo
     for (int row = 1; row <= grid.changeRowCount(); ++row) {
         switch (grid.rowKind(row)) {
         case RowKind::Category:
-            AppendCell(out, grid.headingText(row));
-            out.push_back('\n');
-            break;
         case RowKind::Object:
-            out.append("- ");
-            AppendCell(out, grid.headingText(row));
+            AppendCell(out, grid.shownHeading(row));
             out.push_back('\n');
             break;
         case RowKind::Value:
-            AppendCell(out, PlainSettingLabel(grid.cell(0, row)));
+            AppendCell(out, PlainSettingLabel(grid.text(row, 0)));
             out.push_back('\t');
-            AppendCell(out, grid.cell(1, row));
+            AppendCell(out, grid.text(row, 1));
             out.push_back('\t');
             out.append(RelationText(grid.relation(row), form));
             out.push_back('\t');
-            AppendCell(out, grid.cell(3, row));
+            AppendCell(out, grid.text(row, 3));
             out.push_back('\n');
             break;
         case RowKind::Titles:

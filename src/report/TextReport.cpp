@@ -59,12 +59,12 @@ void BuildReportLines(std::vector<std::string>& lines, const ChangeGrid& grid, s
     lines.emplace_back(Divider);
 
     for (int row = 1; row < grid.rowCount(); ++row) {
-        std::string_view setting = grid.cell(0, row);
+        std::string_view setting = grid.text(row, 0);
         const RowKind kind = grid.rowKind(row);
         if (kind == RowKind::Category || kind == RowKind::Object) {
-            // The title of an object heading keeps its "- " before the name.
+            // An object heading is shown with "- " before its name.
             lines.emplace_back(Spacer);
-            setting.remove_prefix(1);
+            setting = grid.shownHeading(row);
         }
         // Every cell is copied as it stands; in arrow mode the relation cells
         // keep their glyph bytes, the same bytes the window draws as arrows.
@@ -73,7 +73,7 @@ void BuildReportLines(std::vector<std::string>& lines, const ChangeGrid& grid, s
         line.push_back('|');
         AppendCell(line, setting, ColumnWidths[0]);
         for (int col = 1; col < GridColumnCount; ++col)
-            AppendCell(line, grid.cell(col, row), ColumnWidths[static_cast<std::size_t>(col)]);
+            AppendCell(line, grid.text(row, col), ColumnWidths[static_cast<std::size_t>(col)]);
         lines.push_back(std::move(line));
     }
 

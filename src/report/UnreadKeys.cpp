@@ -1,8 +1,8 @@
-#include "UnreadKeys.h"
+#include "report/UnreadKeys.h"
 
 #include <charconv>
 
-#include "Cp1252.h"
+#include "report/Cp1252.h"
 
 namespace kestrune {
 

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "ChangeGrid.h"
-#include "ReportSubject.h"
+#include "report/ChangeGrid.h"
+#include "report/ReportSubject.h"
 
 namespace kestrune {
 
@@ -54,8 +54,8 @@ void ForEachValueRow(const ChangeGrid& grid, Visit&& visit) {
         case RowKind::Empty:
             continue;
         }
-        visit(ValueRow{category, object, PlainSettingLabel(grid.cell(0, r)), grid.cell(1, r),
-                       RelationWord(grid.relation(r)), grid.cell(3, r)});
+        visit(ValueRow{category, object, PlainSettingLabel(grid.text(r, 0)), grid.text(r, 1),
+                       RelationWord(grid.relation(r)), grid.text(r, 3)});
     }
 }
 

@@ -10,7 +10,6 @@ namespace kestrune {
 namespace {
 
 constexpr std::string_view LineEnd = "\r\n";
-constexpr int CategoryCount = 23;
 
 // The rows of one key: a whole value, or the items of one comma list.
 struct KeyGroup {
@@ -109,7 +108,7 @@ public:
 
     RulesFragment build() {
         const auto table = RulesKeyTable();
-        for (int category = 0; category < CategoryCount; ++category) {
+        for (const ReportCategory category : ReportCategoryOrder) {
             // The groups of this category, and how their elements are walked.
             std::vector<const KeyGroup*> groups;
             for (const KeyGroup& group : KeyGroups())

@@ -4,38 +4,15 @@
 #include <limits>
 #include <type_traits>
 
+#include "common/MemberOf.h"
+
 namespace kestrune {
 
 namespace {
 
-// The report's category order (general crate settings first, crate
-// powerups last); a fragment writes its sections in this order.
-constexpr int CrateCategory = 0;
-constexpr int SpecialWeaponsCategory = 1;
-constexpr int ChronoSideEffectsCategory = 2;
-constexpr int RepairCategory = 3;
-constexpr int CombatCategory = 4;
-constexpr int IncomeCategory = 5;
-constexpr int AudioVisualCategory = 6;
-constexpr int ComputerCategory = 7;
-constexpr int MiscCategory = 8;
-constexpr int RechargeCategory = 9;
-constexpr int AICategory = 10;
-constexpr int IQCategory = 11;
-constexpr int DifficultyCategory = 12;
-constexpr int MultiplayerCategory = 13;
-constexpr int CountryCategory = 14;
-constexpr int InfantryCategory = 15;
-constexpr int StructureCategory = 16;
-constexpr int VehicleCategory = 17;
-constexpr int WeaponCategory = 18;
-constexpr int ProjectileCategory = 19;
-constexpr int WarheadCategory = 20;
-constexpr int LandTypeCategory = 21;
-constexpr int PowerupCategory = 22;
-
 // Where each element type sits in the record, which ids name its elements
-// and where it stands in the report.
+// and which report category shows it (a fragment writes its sections in the
+// report's category order).
 template <class Rec>
 struct BlockOf;
 
@@ -44,41 +21,33 @@ struct BlockOf;
     struct BlockOf<Rec> {                                                                                              \
         static constexpr auto member = &SettingsRecord::Member;                                                        \
         static constexpr RulesElements elements = RulesElements::Ids;                                                  \
-        static constexpr int category = Category;                                                                      \
+        static constexpr ReportCategory category = ReportCategory::Category;                                           \
     }
 
-KESTRUNE_BLOCK(CrateSettingsRecord, CrateSettings, Single, CrateCategory);
-KESTRUNE_BLOCK(SpecialWeaponsRecord, SpecialWeapons, Single, SpecialWeaponsCategory);
-KESTRUNE_BLOCK(ChronoSideEffectsRecord, ChronoSideEffects, Single, ChronoSideEffectsCategory);
-KESTRUNE_BLOCK(RepairSettingsRecord, RepairSettings, Single, RepairCategory);
-KESTRUNE_BLOCK(CombatSettingsRecord, CombatSettings, Single, CombatCategory);
-KESTRUNE_BLOCK(IncomeSettingsRecord, IncomeSettings, Single, IncomeCategory);
-KESTRUNE_BLOCK(AudioVisualSettingsRecord, AudioVisualSettings, Single, AudioVisualCategory);
-KESTRUNE_BLOCK(ComputerSettingsRecord, ComputerSettings, Single, ComputerCategory);
-KESTRUNE_BLOCK(MiscSettingsRecord, MiscSettings, Single, MiscCategory);
-KESTRUNE_BLOCK(RechargeTimesRecord, RechargeTimes, Single, RechargeCategory);
-KESTRUNE_BLOCK(AISettingsRecord, AISettings, Single, AICategory);
-KESTRUNE_BLOCK(IQSettingsRecord, IQSettings, Single, IQCategory);
-KESTRUNE_BLOCK(DifficultyRecord, Difficulty, Difficulty, DifficultyCategory);
-KESTRUNE_BLOCK(MultiplayerSettingsRecord, MultiplayerSettings, Single, MultiplayerCategory);
-KESTRUNE_BLOCK(CountryRecord, Countries, Countries, CountryCategory);
-KESTRUNE_BLOCK(InfantryRecord, Infantry, Infantry, InfantryCategory);
-KESTRUNE_BLOCK(StructureRecord, Structures, Structures, StructureCategory);
-KESTRUNE_BLOCK(VehicleRecord, Vehicles, Vehicles, VehicleCategory);
-KESTRUNE_BLOCK(WeaponRecord, Weapons, Weapons, WeaponCategory);
-KESTRUNE_BLOCK(ProjectileRecord, Projectiles, Projectiles, ProjectileCategory);
-KESTRUNE_BLOCK(WarheadRecord, Warheads, Warheads, WarheadCategory);
-KESTRUNE_BLOCK(LandTypeRecord, LandTypes, LandTypes, LandTypeCategory);
-KESTRUNE_BLOCK(PowerupRecord, CratePowerups, Powerups, PowerupCategory);
+KESTRUNE_BLOCK(CrateSettingsRecord, CrateSettings, Single, CrateSettings);
+KESTRUNE_BLOCK(SpecialWeaponsRecord, SpecialWeapons, Single, SpecialWeapons);
+KESTRUNE_BLOCK(ChronoSideEffectsRecord, ChronoSideEffects, Single, ChronoShiftSideEffects);
+KESTRUNE_BLOCK(RepairSettingsRecord, RepairSettings, Single, RepairAndRefit);
+KESTRUNE_BLOCK(CombatSettingsRecord, CombatSettings, Single, CombatAndDamage);
+KESTRUNE_BLOCK(IncomeSettingsRecord, IncomeSettings, Single, IncomeAndProduction);
+KESTRUNE_BLOCK(AudioVisualSettingsRecord, AudioVisualSettings, Single, AudioVisual);
+KESTRUNE_BLOCK(ComputerSettingsRecord, ComputerSettings, Single, ComputerMovementAndControl);
+KESTRUNE_BLOCK(MiscSettingsRecord, MiscSettings, Single, Miscellaneous);
+KESTRUNE_BLOCK(RechargeTimesRecord, RechargeTimes, Single, RechargeTimes);
+KESTRUNE_BLOCK(AISettingsRecord, AISettings, Single, ArtificialIntelligence);
+KESTRUNE_BLOCK(IQSettingsRecord, IQSettings, Single, IQ);
+KESTRUNE_BLOCK(DifficultyRecord, Difficulty, Difficulty, Difficulty);
+KESTRUNE_BLOCK(MultiplayerSettingsRecord, MultiplayerSettings, Single, Multiplayer);
+KESTRUNE_BLOCK(CountryRecord, Countries, Countries, Country);
+KESTRUNE_BLOCK(InfantryRecord, Infantry, Infantry, Infantry);
+KESTRUNE_BLOCK(StructureRecord, Structures, Structures, Structures);
+KESTRUNE_BLOCK(VehicleRecord, Vehicles, Vehicles, Vehicles);
+KESTRUNE_BLOCK(WeaponRecord, Weapons, Weapons, Weapons);
+KESTRUNE_BLOCK(ProjectileRecord, Projectiles, Projectiles, Projectiles);
+KESTRUNE_BLOCK(WarheadRecord, Warheads, Warheads, Warheads);
+KESTRUNE_BLOCK(LandTypeRecord, LandTypes, LandTypes, LandTypes);
+KESTRUNE_BLOCK(PowerupRecord, CratePowerups, Powerups, CratePowerups);
 #undef KESTRUNE_BLOCK
-
-template <class>
-struct MemberOf;
-template <class R, class T>
-struct MemberOf<T R::*> {
-    using Record = R;
-    using Type = T;
-};
 
 template <class T>
 struct IsCountedString : std::false_type {};
@@ -181,7 +150,7 @@ decltype(auto) BlockElement(Record& record, int element) noexcept {
 
 template <auto Member>
 struct FieldAccess {
-    using Rec = typename MemberOf<decltype(Member)>::Record;
+    using Rec = RecordOf<Member>;
     using Block = BlockOf<Rec>;
     static auto& Of(const SettingsRecord& r, int e) noexcept { return BlockElement<Block::member>(r, e).*Member; }
     static auto& Of(SettingsRecord& r, int e) noexcept { return BlockElement<Block::member>(r, e).*Member; }
@@ -189,7 +158,7 @@ struct FieldAccess {
 
 template <auto Member, std::size_t Index>
 struct ElementAccess {
-    using Rec = typename MemberOf<decltype(Member)>::Record;
+    using Rec = RecordOf<Member>;
     using Block = BlockOf<Rec>;
     static auto& Of(const SettingsRecord& r, int e) noexcept {
         return (BlockElement<Block::member>(r, e).*Member)[Index];
@@ -203,7 +172,7 @@ struct WholeAccess {
     static auto& Of(SettingsRecord& r, int e) noexcept { return (r.*Member)[e]; }
 };
 
-template <class Access, RulesElements Elements, int Category>
+template <class Access, RulesElements Elements, ReportCategory Category>
 constexpr RulesField MakeField() {
     using F = std::remove_cvref_t<decltype(Access::Of(std::declval<const SettingsRecord&>(), 0))>;
     return RulesField{
@@ -232,34 +201,8 @@ constexpr RulesField Element = MakeField<ElementAccess<Member, Index>, ElementAc
                                          ElementAccess<Member, Index>::Block::category>();
 // A record member that is itself an array of values, one per element
 // (names and tech levels).
-template <auto Member, RulesElements Elements, int Category>
+template <auto Member, RulesElements Elements, ReportCategory Category>
 constexpr RulesField Whole = MakeField<WholeAccess<Member>, Elements, Category>();
-
-using F = RulesForm;
-using K = RulesKeyClass;
-using DF = DifficultyRecord;
-using CT = CountryRecord;
-using WR = WeaponRecord;
-using PR = ProjectileRecord;
-using WH = WarheadRecord;
-using LT = LandTypeRecord;
-using PU = PowerupRecord;
-using SR = StructureRecord;
-using VR = VehicleRecord;
-using IR = InfantryRecord;
-using CR = CrateSettingsRecord;
-using SW = SpecialWeaponsRecord;
-using CS = ChronoSideEffectsRecord;
-using RS = RepairSettingsRecord;
-using CB = CombatSettingsRecord;
-using IS = IncomeSettingsRecord;
-using AV = AudioVisualSettingsRecord;
-using CP = ComputerSettingsRecord;
-using MS = MiscSettingsRecord;
-using RT = RechargeTimesRecord;
-using AI = AISettingsRecord;
-using IQ = IQSettingsRecord;
-using MP = MultiplayerSettingsRecord;
 
 // Block, field, section ("" for the element's own), key, misspelt alternate
 // key, list item (-1 for a whole value), form, class, the field itself.
@@ -270,320 +213,320 @@ using MP = MultiplayerSettingsRecord;
 // clang-format off
 std::span<const RulesKeyRow> Rows() noexcept {
     static const RulesKeyRow rows[] = {
-        {"Difficulty", "FirePower", "", "Firepower", "", -1, F::Fixed, K::Known, Field<&DF::FirePower>},
-        {"Difficulty", "GroundSpeed", "", "Groundspeed", "", -1, F::Fixed, K::Known, Field<&DF::GroundSpeed>},
-        {"Difficulty", "AirSpeed", "", "Airspeed", "", -1, F::Fixed, K::Known, Field<&DF::AirSpeed>},
-        {"Difficulty", "BuildTimeSpeed", "", "BuildTime", "", -1, F::Fixed, K::Known, Field<&DF::BuildTimeSpeed>},
-        {"Difficulty", "Armour", "", "Armor", "", -1, F::Fixed, K::Known, Field<&DF::Armour>},
-        {"Difficulty", "RateOfFire", "", "ROF", "", -1, F::Fixed, K::Known, Field<&DF::RateOfFire>},
-        {"Difficulty", "Cost", "", "Cost", "", -1, F::Fixed, K::Known, Field<&DF::Cost>},
-        {"Difficulty", "RepairDelay", "", "RepairDelay", "", -1, F::Fixed, K::Known, Field<&DF::RepairDelay>},
-        {"Difficulty", "BuildDelay", "", "BuildDelay", "", -1, F::Fixed, K::Known, Field<&DF::BuildDelay>},
-        {"Difficulty", "BuildSlowDown", "", "BuildSlowdown", "", -1, F::Bool, K::Known, Field<&DF::BuildSlowDown>},
-        {"Difficulty", "DestroyWalls", "", "DestroyWalls", "", -1, F::Bool, K::Known, Field<&DF::DestroyWalls>},
-        {"Difficulty", "ContentScan", "", "ContentScan", "", -1, F::Bool, K::Known, Field<&DF::ContentScan>},
-        {"Countries", "FirePower", "", "Firepower", "", -1, F::Fixed, K::Known, Field<&CT::FirePower>},
-        {"Countries", "GroundSpeed", "", "Groundspeed", "", -1, F::Fixed, K::Known, Field<&CT::GroundSpeed>},
-        {"Countries", "AirSpeed", "", "Airspeed", "", -1, F::Fixed, K::Known, Field<&CT::AirSpeed>},
-        {"Countries", "BuildTimeSpeed", "", "BuildTime", "", -1, F::Fixed, K::Known, Field<&CT::BuildTimeSpeed>},
-        {"Countries", "Armour", "", "Armor", "", -1, F::Fixed, K::Known, Field<&CT::Armour>},
-        {"Countries", "RateOfFire", "", "ROF", "", -1, F::Fixed, K::Known, Field<&CT::RateOfFire>},
-        {"Countries", "Cost", "", "Cost", "", -1, F::Fixed, K::Known, Field<&CT::Cost>},
-        {"Weapons", "Animation", "", "Anim", "", -1, F::WeaponAnim, K::Known, Field<&WR::Animation>},
-        {"Weapons", "Burst", "", "Burst", "", -1, F::Integer, K::Known, Field<&WR::Burst>},
-        {"Weapons", "Camera", "", "Camera", "", -1, F::Bool, K::Known, Field<&WR::Camera>},
-        {"Weapons", "Suppress", "", "Supress", "", -1, F::Bool, K::Known, Field<&WR::Suppress>},
-        {"Weapons", "TurboBoost", "", "TurboBoost", "", -1, F::Bool, K::Known, Field<&WR::TurboBoost>},
-        {"Weapons", "Charges", "", "Charges", "", -1, F::Bool, K::Known, Field<&WR::Charges>},
-        {"Weapons", "Damage", "", "Damage", "", -1, F::Integer, K::Known, Field<&WR::Damage>},
-        {"Weapons", "Projectile", "", "Projectile", "", -1, F::Projectile, K::Known, Field<&WR::Projectile>},
-        {"Weapons", "RateOfFire", "", "ROF", "", -1, F::Integer, K::Known, Field<&WR::RateOfFire>},
-        {"Weapons", "Range", "", "Range", "", -1, F::Fixed, K::Known, Field<&WR::Range>},
-        {"Weapons", "Report", "", "Report", "", -1, F::Sound, K::Unclear, Field<&WR::Report>},
-        {"Weapons", "Speed", "", "Speed", "", -1, F::Integer, K::Known, Field<&WR::Speed>},
-        {"Weapons", "Warhead", "", "Warhead", "", -1, F::Warhead, K::Known, Field<&WR::Warhead>},
-        {"Projectiles", "ArmingDelay", "", "Arm", "", -1, F::Integer, K::Known, Field<&PR::ArmingDelay>},
-        {"Projectiles", "Frames", "", "Frames", "", -1, F::Integer, K::Known, Field<&PR::Frames>},
-        {"Projectiles", "ExtraA", "", "RangeLimit", "", -1, F::Integer, K::Unclear, Field<&PR::ExtraA>},
-        {"Projectiles", "RateOfTurn", "", "ROT", "", -1, F::Integer, K::Known, Field<&PR::RateOfTurn>},
-        {"Projectiles", "AntiAir", "", "AA", "", -1, F::Bool, K::Known, Field<&PR::AntiAir>},
-        {"Projectiles", "AntiGround", "", "AG", "", -1, F::Bool, K::Known, Field<&PR::AntiGround>},
-        {"Projectiles", "AntiSub", "", "ASW", "", -1, F::Bool, K::Known, Field<&PR::AntiSub>},
-        {"Projectiles", "Animates", "", "Animates", "", -1, F::Bool, K::Known, Field<&PR::Animates>},
-        {"Projectiles", "Arcing", "", "Arcing", "", -1, F::Bool, K::Known, Field<&PR::Arcing>},
-        {"Projectiles", "Degenerates", "", "Degenerates", "", -1, F::Bool, K::Known, Field<&PR::Degenerates>},
-        {"Projectiles", "Dropping", "", "Dropping", "", -1, F::Bool, K::Known, Field<&PR::Dropping>},
-        {"Projectiles", "Gigundo", "", "Gigundo", "", -1, F::Bool, K::Known, Field<&PR::Gigundo>},
-        {"Projectiles", "High", "", "High", "", -1, F::Bool, K::Known, Field<&PR::High>},
-        {"Projectiles", "Image", "", "Image", "", -1, F::ProjectileImage, K::Known, Field<&PR::Image>},
-        {"Projectiles", "Inaccurate", "", "Inaccurate", "", -1, F::Bool, K::Known, Field<&PR::Inaccurate>},
-        {"Projectiles", "Inviso", "", "Inviso", "", -1, F::Bool, K::Known, Field<&PR::Inviso>},
-        {"Projectiles", "Parachuted", "", "Parachuted", "", -1, F::Bool, K::Known, Field<&PR::Parachuted>},
-        {"Projectiles", "Proximity", "", "Proximity", "", -1, F::Bool, K::Known, Field<&PR::Proximity>},
-        {"Projectiles", "Ranged", "", "Ranged", "", -1, F::Bool, K::Known, Field<&PR::Ranged>},
-        {"Projectiles", "Rotates", "", "Rotates", "", -1, F::Bool, K::Known, Field<&PR::Rotates>},
-        {"Projectiles", "Shadow", "", "Shadow", "", -1, F::Bool, K::Known, Field<&PR::Shadow>},
-        {"Projectiles", "Translucent", "", "Translucent", "", -1, F::Bool, K::Known, Field<&PR::Translucent>},
-        {"Projectiles", "Underwater", "", "UnderWater", "", -1, F::Bool, K::Known, Field<&PR::Underwater>},
-        {"Warheads", "Spread", "", "Spread", "", -1, F::Fixed, K::Known, Field<&WH::Spread>},
-        {"Warheads", "DamagesWalls", "", "Wall", "", -1, F::Bool, K::Known, Field<&WH::DamagesWalls>},
-        {"Warheads", "DamagesWood", "", "Wood", "", -1, F::Bool, K::Known, Field<&WH::DamagesWood>},
-        {"Warheads", "DamagesOre", "", "Ore", "", -1, F::Bool, K::Known, Field<&WH::DamagesOre>},
-        {"Warheads", "Versus[0]", "", "Verses", "", 0, F::Percent, K::Known, Element<&WH::Versus, 0>},
-        {"Warheads", "Versus[1]", "", "Verses", "", 1, F::Percent, K::Known, Element<&WH::Versus, 1>},
-        {"Warheads", "Versus[2]", "", "Verses", "", 2, F::Percent, K::Known, Element<&WH::Versus, 2>},
-        {"Warheads", "Versus[3]", "", "Verses", "", 3, F::Percent, K::Known, Element<&WH::Versus, 3>},
-        {"Warheads", "Versus[4]", "", "Verses", "", 4, F::Percent, K::Known, Element<&WH::Versus, 4>},
-        {"Warheads", "ExplosionAnim", "", "Explosion", "", -1, F::Integer, K::Known, Field<&WH::ExplosionAnim>},
-        {"Warheads", "InfantryDeathAnim", "", "InfDeath", "", -1, F::Integer, K::Known, Field<&WH::InfantryDeathAnim>},
-        {"LandTypes", "FootPercent", "", "Foot", "", -1, F::Percent, K::Known, Field<&LT::FootPercent>},
-        {"LandTypes", "TrackedPercent", "", "Track", "", -1, F::Percent, K::Known, Field<&LT::TrackedPercent>},
-        {"LandTypes", "WheelPercent", "", "Wheel", "", -1, F::Percent, K::Known, Field<&LT::WheelPercent>},
-        {"LandTypes", "FloatPercent", "", "Float", "", -1, F::Percent, K::Known, Field<&LT::FloatPercent>},
-        {"LandTypes", "CanBuildOnLand", "", "Buildable", "", -1, F::Bool, K::Known, Field<&LT::CanBuildOnLand>},
-        {"CratePowerups", "NumberOfShares", "Powerups", "", "", 0, F::Integer, K::Known, Field<&PU::NumberOfShares>},
-        {"CratePowerups", "Image", "Powerups", "", "", 1, F::PowerupImage, K::Known, Field<&PU::Image>},
-        {"CratePowerups", "PowerupValue", "Powerups", "", "", 2, F::PowerupValue, K::Known, Field<&PU::PowerupValue>},
-        {"CratePowerups", "Description", "Powerups", "", "", -1, F::None, K::None, Field<&PU::Description>},
-        {"Structures", "Strength", "", "Strength", "", -1, F::Integer, K::Known, Field<&SR::Strength>},
-        {"Structures", "ArmourType", "", "Armor", "", -1, F::Armour, K::Known, Field<&SR::ArmourType>},
-        {"Structures", "Sight", "", "Sight", "", -1, F::Integer, K::Known, Field<&SR::Sight>},
-        {"Structures", "Owners", "", "Owner", "", -1, F::Owner, K::Known, Field<&SR::Owners>},
-        {"Structures", "Cost", "", "Cost", "", -1, F::Integer, K::Known, Field<&SR::Cost>},
-        {"Structures", "Points", "", "Points", "", -1, F::Integer, K::Known, Field<&SR::Points>},
-        {"Structures", "Power", "", "Power", "", -1, F::Integer, K::Known, Field<&SR::Power>},
-        {"Structures", "Adjacent", "", "Adjacent", "", -1, F::Integer, K::Known, Field<&SR::Adjacent>},
-        {"Structures", "Ammo", "", "Ammo", "", -1, F::Integer, K::Known, Field<&SR::Ammo>},
-        {"Structures", "ExtraA", "", "ROT", "", -1, F::Integer, K::Known, Field<&SR::ExtraA>},
-        {"Structures", "PrimaryWeapon", "", "Primary", "", -1, F::Weapon, K::Known, Field<&SR::PrimaryWeapon>},
-        {"Structures", "Prerequisite1", "", "Prerequisite", "", 0, F::Structure, K::Known, Field<&SR::Prerequisite1>},
-        {"Structures", "Prerequisite2", "", "Prerequisite", "", 1, F::StructureOrNone, K::Known, Field<&SR::Prerequisite2>},
-        {"Structures", "SecondaryWeapon", "", "Secondary", "", -1, F::WeaponOrNone, K::Known, Field<&SR::SecondaryWeapon>},
-        {"Structures", "Storage", "", "Storage", "", -1, F::Integer, K::Known, Field<&SR::Storage>},
-        {"Structures", "ExtraB", "", "", "", -1, F::None, K::None, Field<&SR::ExtraB>},
-        {"Structures", "Image", "", "Image", "", -1, F::Structure, K::Known, Field<&SR::Image>},
-        {"Structures", "RequiresPower", "", "Powered", "", -1, F::Bool, K::Known, Field<&SR::RequiresPower>},
-        {"Structures", "Capturable", "", "Capturable", "", -1, F::Bool, K::Known, Field<&SR::Capturable>},
-        {"Structures", "Crewed", "", "Crewed", "", -1, F::Bool, K::Known, Field<&SR::Crewed>},
-        {"Structures", "BibAttached", "", "Bib", "", -1, F::Bool, K::Known, Field<&SR::BibAttached>},
-        {"Structures", "BaseNormal", "", "BaseNormal", "", -1, F::Bool, K::Known, Field<&SR::BaseNormal>},
-        {"Structures", "Waterbound", "", "WaterBound", "", -1, F::Bool, K::Known, Field<&SR::Waterbound>},
-        {"Structures", "Sensors", "", "Sensors", "", -1, F::Bool, K::Known, Field<&SR::Sensors>},
-        {"Structures", "Repairable", "", "Repairable", "", -1, F::Bool, K::Known, Field<&SR::Repairable>},
-        {"Structures", "Unsellable", "", "Unsellable", "", -1, F::Bool, K::Known, Field<&SR::Unsellable>},
-        {"Structures", "Invisible", "", "Invisible", "", -1, F::Bool, K::Known, Field<&SR::Invisible>},
-        {"Structures", "ExtraC", "", "", "", -1, F::None, K::None, Field<&SR::ExtraC>},
-        {"Structures", "ExtraD", "", "", "", -1, F::None, K::None, Field<&SR::ExtraD>},
-        {"Structures", "Explodes", "", "Explodes", "", -1, F::Bool, K::Known, Field<&SR::Explodes>},
-        {"Structures", "ExtraE", "", "", "", -1, F::None, K::None, Field<&SR::ExtraE>},
-        {"Vehicles", "Prerequisite1", "", "Prerequisite", "", 0, F::Structure, K::Known, Field<&VR::Prerequisite1>},
-        {"Vehicles", "Prerequisite2", "", "Prerequisite", "", 1, F::StructureOrNone, K::Known, Field<&VR::Prerequisite2>},
-        {"Vehicles", "Strength", "", "Strength", "", -1, F::Integer, K::Known, Field<&VR::Strength>},
-        {"Vehicles", "ArmourType", "", "Armor", "", -1, F::Armour, K::Known, Field<&VR::ArmourType>},
-        {"Vehicles", "Sight", "", "Sight", "", -1, F::Integer, K::Known, Field<&VR::Sight>},
-        {"Vehicles", "Speed", "", "Speed", "", -1, F::Integer, K::Known, Field<&VR::Speed>},
-        {"Vehicles", "Owners", "", "Owner", "", -1, F::Owner, K::Known, Field<&VR::Owners>},
-        {"Vehicles", "Cost", "", "Cost", "", -1, F::Integer, K::Known, Field<&VR::Cost>},
-        {"Vehicles", "Points", "", "Points", "", -1, F::Integer, K::Known, Field<&VR::Points>},
-        {"Vehicles", "Passengers", "", "Passengers", "", -1, F::Integer, K::Known, Field<&VR::Passengers>},
-        {"Vehicles", "ExtraA", "", "ROT", "", -1, F::Integer, K::Known, Field<&VR::ExtraA>},
-        {"Vehicles", "Ammo", "", "Ammo", "", -1, F::Integer, K::Known, Field<&VR::Ammo>},
-        {"Vehicles", "PrimaryWeapon", "", "Primary", "", -1, F::Weapon, K::Known, Field<&VR::PrimaryWeapon>},
-        {"Vehicles", "Image", "", "Image", "", -1, F::Vehicle, K::Unclear, Field<&VR::Image>},
-        {"Vehicles", "SecondaryWeapon", "", "Secondary", "", -1, F::WeaponOrNone, K::Known, Field<&VR::SecondaryWeapon>},
-        {"Vehicles", "ExtraB", "", "", "", -1, F::None, K::None, Field<&VR::ExtraB>},
-        {"Vehicles", "ExtraC", "", "", "", -1, F::None, K::None, Field<&VR::ExtraC>},
-        {"Vehicles", "SelfHealing", "", "SelfHealing", "", -1, F::Bool, K::Known, Field<&VR::SelfHealing>},
-        {"Vehicles", "Crewed", "", "Crewed", "", -1, F::Bool, K::Known, Field<&VR::Crewed>},
-        {"Vehicles", "Cloakable", "", "Cloakable", "", -1, F::Bool, K::Known, Field<&VR::Cloakable>},
-        {"Vehicles", "Sensors", "", "Sensors", "", -1, F::Bool, K::Known, Field<&VR::Sensors>},
-        {"Vehicles", "NoMovingFire", "", "NoMovingFire", "", -1, F::Bool, K::Known, Field<&VR::NoMovingFire>},
-        {"Vehicles", "Explodes", "", "Explodes", "", -1, F::Bool, K::Known, Field<&VR::Explodes>},
-        {"Vehicles", "Tracked", "", "Tracked", "", -1, F::Bool, K::Known, Field<&VR::Tracked>},
-        {"Vehicles", "ExtraD", "", "GuardRange", "", -1, F::Integer, K::Unclear, Field<&VR::ExtraD>},
-        {"Infantry", "Prerequisite", "", "Prerequisite", "", 0, F::Structure, K::Known, Field<&IR::Prerequisite>},
-        {"Infantry", "PrimaryWeapon", "", "Primary", "", -1, F::Weapon, K::Known, Field<&IR::PrimaryWeapon>},
-        {"Infantry", "Strength", "", "Strength", "", -1, F::Integer, K::Known, Field<&IR::Strength>},
-        {"Infantry", "ArmourType", "", "Armor", "", -1, F::Armour, K::Known, Field<&IR::ArmourType>},
-        {"Infantry", "Sight", "", "Sight", "", -1, F::Integer, K::Known, Field<&IR::Sight>},
-        {"Infantry", "Speed", "", "Speed", "", -1, F::Integer, K::Known, Field<&IR::Speed>},
-        {"Infantry", "Owners", "", "Owner", "", -1, F::Owner, K::Known, Field<&IR::Owners>},
-        {"Infantry", "Cost", "", "Cost", "", -1, F::Integer, K::Known, Field<&IR::Cost>},
-        {"Infantry", "Points", "", "Points", "", -1, F::Integer, K::Known, Field<&IR::Points>},
-        {"Infantry", "IsCanine", "", "IsCanine", "", -1, F::Bool, K::Known, Field<&IR::IsCanine>},
-        {"Infantry", "ExtraA", "", "GuardRange", "", -1, F::Integer, K::Unclear, Field<&IR::ExtraA>},
-        {"Infantry", "SecondaryWeapon", "", "Secondary", "", -1, F::WeaponOrNone, K::Known, Field<&IR::SecondaryWeapon>},
-        {"Infantry", "Ammo", "", "Ammo", "", -1, F::Integer, K::Known, Field<&IR::Ammo>},
-        {"Infantry", "Image", "", "Image", "", -1, F::InfantryImage, K::Known, Field<&IR::Image>},
-        {"Infantry", "Explodes", "", "Explodes", "", -1, F::Bool, K::Known, Field<&IR::Explodes>},
-        {"Infantry", "DoubleOwned", "", "DoubleOwned", "", -1, F::Bool, K::Known, Field<&IR::DoubleOwned>},
-        {"Infantry", "Infiltrates", "", "Infiltrate", "", -1, F::Bool, K::Known, Field<&IR::Infiltrates>},
-        {"Infantry", "FraidyCat", "", "Fraidycat", "", -1, F::Bool, K::Known, Field<&IR::FraidyCat>},
-        {"Infantry", "SelfHealing", "", "SelfHealing", "", -1, F::Bool, K::Known, Field<&IR::SelfHealing>},
-        {"Infantry", "Crushable", "", "Crushable", "", -1, F::Bool, K::Known, Field<&IR::Crushable>},
-        {"Infantry", "UsesC4", "", "C4", "", -1, F::Bool, K::Known, Field<&IR::UsesC4>},
-        {"Infantry", "ExtraB", "", "", "", -1, F::None, K::None, Field<&IR::ExtraB>},
-        {"StructureNames", "Name", "", "Name", "", -1, F::Name, K::Unclear, Whole<&SettingsRecord::StructureNames, RulesElements::Structures, StructureCategory>},
-        {"VehicleNames", "Name", "", "Name", "", -1, F::Name, K::Unclear, Whole<&SettingsRecord::VehicleNames, RulesElements::Vehicles, VehicleCategory>},
-        {"InfantryNames", "Name", "", "Name", "", -1, F::Name, K::Unclear, Whole<&SettingsRecord::InfantryNames, RulesElements::Infantry, InfantryCategory>},
-        {"StructureTechLevels", "TechLevel", "", "TechLevel", "", -1, F::Integer, K::Known, Whole<&SettingsRecord::StructureTechLevels, RulesElements::Structures, StructureCategory>},
-        {"VehicleTechLevels", "TechLevel", "", "TechLevel", "", -1, F::Integer, K::Known, Whole<&SettingsRecord::VehicleTechLevels, RulesElements::Vehicles, VehicleCategory>},
-        {"InfantryTechLevels", "TechLevel", "", "TechLevel", "", -1, F::Integer, K::Known, Whole<&SettingsRecord::InfantryTechLevels, RulesElements::Infantry, InfantryCategory>},
-        {"CrateSettings", "CrateMinimum", "General", "CrateMinimum", "", -1, F::Integer, K::Known, Field<&CR::CrateMinimum>},
-        {"CrateSettings", "CrateMaximum", "General", "CrateMaximum", "", -1, F::Integer, K::Known, Field<&CR::CrateMaximum>},
-        {"CrateSettings", "CrateEffectRadius", "General", "CrateRadius", "", -1, F::Fixed, K::Known, Field<&CR::CrateEffectRadius>},
-        {"CrateSettings", "CrateRegenPeriod", "General", "CrateRegen", "", -1, F::Fixed, K::Known, Field<&CR::CrateRegenPeriod>},
-        {"CrateSettings", "UnitCrateType", "General", "UnitCrateType", "", -1, F::CrateUnit, K::Known, Field<&CR::UnitCrateType>},
-        {"CrateSettings", "WaterCrateChance", "General", "WaterCrateChance", "", -1, F::Percent, K::Known, Field<&CR::WaterCrateChance>},
-        {"CrateSettings", "SoloCrateMoney", "General", "SoloCrateMoney", "", -1, F::Integer, K::Known, Field<&CR::SoloCrateMoney>},
-        {"CrateSettings", "SilverCrate", "General", "SilverCrate", "", -1, F::Powerup, K::Known, Field<&CR::SilverCrate>},
-        {"CrateSettings", "WaterCrate", "General", "WaterCrate", "", -1, F::Powerup, K::Known, Field<&CR::WaterCrate>},
-        {"CrateSettings", "WoodCrate", "General", "WoodCrate", "", -1, F::Powerup, K::Known, Field<&CR::WoodCrate>},
-        {"SpecialWeapons", "ChronoshiftDuration", "General", "ChronoDuration", "", -1, F::Fixed, K::Known, Field<&SW::ChronoshiftDuration>},
-        {"SpecialWeapons", "ChronoshiftKillCargo", "General", "ChronoKillCargo", "", -1, F::Bool, K::Known, Field<&SW::ChronoshiftKillCargo>},
-        {"SpecialWeapons", "ChronoshiftTechLevel", "General", "ChronoTechLevel", "", -1, F::Integer, K::Known, Field<&SW::ChronoshiftTechLevel>},
-        {"SpecialWeapons", "GPSTechLevel", "General", "GPSTechLevel", "", -1, F::Integer, K::Known, Field<&SW::GPSTechLevel>},
-        {"SpecialWeapons", "GapRadius", "General", "GapRadius", "", -1, F::Fixed, K::Known, Field<&SW::GapRadius>},
-        {"SpecialWeapons", "GapRegenerationInterval", "General", "GapRegenInterval", "", -1, F::Fixed, K::Known, Field<&SW::GapRegenerationInterval>},
-        {"SpecialWeapons", "IronCurtainDuration", "General", "IronCurtain", "", -1, F::Fixed, K::Known, Field<&SW::IronCurtainDuration>},
-        {"SpecialWeapons", "ParatrooperTechLevel", "General", "ParaTech", "", -1, F::Integer, K::Known, Field<&SW::ParatrooperTechLevel>},
-        {"SpecialWeapons", "ParabombTechLevel", "General", "ParabombTech", "", -1, F::Integer, K::Known, Field<&SW::ParabombTechLevel>},
-        {"SpecialWeapons", "RadarJammerRadius", "General", "RadarJamRadius", "", -1, F::Fixed, K::Known, Field<&SW::RadarJammerRadius>},
-        {"SpecialWeapons", "SpyPlaneTechLevel", "General", "SpyPlaneTech", "", -1, F::Integer, K::Known, Field<&SW::SpyPlaneTechLevel>},
-        {"SpecialWeapons", "BadgerBomberCount", "General", "BadgerBombCount", "", -1, F::Integer, K::Known, Field<&SW::BadgerBomberCount>},
-        {"ChronoSideEffects", "QuakeChance", "General", "QuakeChance", "", -1, F::Percent, K::Known, Field<&CS::QuakeChance>},
-        {"ChronoSideEffects", "QuakeDamage", "General", "QuakeDamage", "", -1, F::Percent, K::Known, Field<&CS::QuakeDamage>},
-        {"ChronoSideEffects", "VortexChance", "General", "VortexChance", "", -1, F::Percent, K::Known, Field<&CS::VortexChance>},
-        {"ChronoSideEffects", "VortexRange", "General", "VortexRange", "", -1, F::Integer, K::Known, Field<&CS::VortexRange>},
-        {"ChronoSideEffects", "VortexSpeed", "General", "VortexSpeed", "", -1, F::Integer, K::Known, Field<&CS::VortexSpeed>},
-        {"ChronoSideEffects", "VortexDamage", "General", "VortexDamage", "", -1, F::Integer, K::Known, Field<&CS::VortexDamage>},
-        {"RepairSettings", "RefundPercentage", "General", "RefundPercent", "", -1, F::Percent, K::Known, Field<&RS::RefundPercentage>},
-        {"RepairSettings", "ReloadRate", "General", "ReloadRate", "", -1, F::Fixed, K::Known, Field<&RS::ReloadRate>},
-        {"RepairSettings", "RepairPercentage", "General", "RepairPercent", "", -1, F::Percent, K::Known, Field<&RS::RepairPercentage>},
-        {"RepairSettings", "RepairRate", "General", "RepairRate", "", -1, F::Fixed, K::Known, Field<&RS::RepairRate>},
-        {"RepairSettings", "RepairStep", "General", "RepairStep", "", -1, F::Integer, K::Known, Field<&RS::RepairStep>},
-        {"RepairSettings", "UnitRepairPercent", "General", "URepairPercent", "", -1, F::Percent, K::Known, Field<&RS::UnitRepairPercent>},
-        {"RepairSettings", "UnitRepairStep", "General", "URepairStep", "", -1, F::Integer, K::Known, Field<&RS::UnitRepairStep>},
-        {"CombatSettings", "TurboBoost", "General", "TurboBoost", "", -1, F::Fixed, K::Known, Field<&CB::TurboBoost>},
-        {"CombatSettings", "AntiPersonnelMineDamage", "General", "APMineDamage", "", -1, F::Integer, K::Known, Field<&CB::AntiPersonnelMineDamage>},
-        {"CombatSettings", "AntiVehicleMineDamage", "General", "AVMineDamage", "", -1, F::Integer, K::Known, Field<&CB::AntiVehicleMineDamage>},
-        {"CombatSettings", "AtomBombDamage", "General", "AtomDamage", "", -1, F::Integer, K::Known, Field<&CB::AtomBombDamage>},
-        {"CombatSettings", "BallisticScatter", "General", "BallisticScatter", "", -1, F::Fixed, K::Known, Field<&CB::BallisticScatter>},
-        {"CombatSettings", "BridgeStrength", "General", "BridgeStrength", "", -1, F::Integer, K::Known, Field<&CB::BridgeStrength>},
-        {"CombatSettings", "C4Delay", "General", "C4Delay", "", -1, F::Fixed, K::Known, Field<&CB::C4Delay>},
-        {"CombatSettings", "CrushRadius", "General", "Crush", "", -1, F::Fixed, K::Known, Field<&CB::CrushRadius>},
-        {"CombatSettings", "ExplosionSpread", "General", "ExpSpread", "", -1, F::Fixed, K::Known, Field<&CB::ExplosionSpread>},
-        {"CombatSettings", "FireSuppress", "General", "FireSupress", "", -1, F::LeptonFlag, K::Unclear, Field<&CB::FireSuppress>},
-        {"CombatSettings", "HomingScatter", "General", "HomingScatter", "", -1, F::Fixed, K::Known, Field<&CB::HomingScatter>},
-        {"CombatSettings", "MaximumDamage", "General", "MaxDamage", "", -1, F::Integer, K::Known, Field<&CB::MaximumDamage>},
-        {"CombatSettings", "MinimumDamage", "General", "MinDamage", "", -1, F::Integer, K::Known, Field<&CB::MinimumDamage>},
-        {"CombatSettings", "OreExplosive", "General", "OreExplosive", "", -1, F::Bool, K::Known, Field<&CB::OreExplosive>},
-        {"CombatSettings", "PlayerAutoCrush", "General", "PlayerAutoCrush", "", -1, F::Bool, K::Known, Field<&CB::PlayerAutoCrush>},
-        {"CombatSettings", "PlayerReturnFire", "General", "PlayerReturnFire", "", -1, F::Bool, K::Known, Field<&CB::PlayerReturnFire>},
-        {"CombatSettings", "PlayerScatter", "General", "PlayerScatter", "", -1, F::Bool, K::Known, Field<&CB::PlayerScatter>},
-        {"CombatSettings", "ProneDamage", "General", "ProneDamage", "", -1, F::Percent, K::Known, Field<&CB::ProneDamage>},
-        {"CombatSettings", "TreeTargeting", "General", "TreeTargeting", "", -1, F::Bool, K::Known, Field<&CB::TreeTargeting>},
-        {"CombatSettings", "Incoming", "General", "Incoming", "", -1, F::Integer, K::Known, Field<&CB::Incoming>},
-        {"IncomeSettings", "BailCount", "General", "BailCount", "", -1, F::Integer, K::Known, Field<&IS::BailCount>},
-        {"IncomeSettings", "BuildSpeed", "General", "BuildSpeed", "", -1, F::Fixed, K::Known, Field<&IS::BuildSpeed>},
-        {"IncomeSettings", "BuildUpTime", "General", "BuildupTime", "", -1, F::Fixed, K::Known, Field<&IS::BuildUpTime>},
-        {"IncomeSettings", "GemValue", "General", "GemValue", "", -1, F::Integer, K::Known, Field<&IS::GemValue>},
-        {"IncomeSettings", "GoldOreValue", "General", "GoldValue", "", -1, F::Integer, K::Known, Field<&IS::GoldOreValue>},
-        {"IncomeSettings", "GrowthRate", "General", "GrowthRate", "", -1, F::Integer, K::Known, Field<&IS::GrowthRate>},
-        {"IncomeSettings", "OreGrows", "General", "OreGrows", "", -1, F::Bool, K::Known, Field<&IS::OreGrows>},
-        {"IncomeSettings", "OreSpreads", "General", "OreSpreads", "", -1, F::Bool, K::Known, Field<&IS::OreSpreads>},
-        {"IncomeSettings", "OreTruckRate", "General", "OreTruckRate", "", -1, F::Fixed, K::Known, Field<&IS::OreTruckRate>},
-        {"IncomeSettings", "SeparateAircraft", "General", "SeparateAircraft", "", -1, F::Bool, K::Known, Field<&IS::SeparateAircraft>},
-        {"IncomeSettings", "SurvivorRate", "General", "SurvivorRate", "", -1, F::Fixed, K::Known, Field<&IS::SurvivorRate>},
-        {"AudioVisualSettings", "AllyReveal", "General", "AllyReveal", "", -1, F::Bool, K::Known, Field<&AV::AllyReveal>},
-        {"AudioVisualSettings", "ConditionRed", "General", "ConditionRed", "", -1, F::Percent, K::Known, Field<&AV::ConditionRed>},
-        {"AudioVisualSettings", "ConditionYellow", "General", "ConditionYellow", "", -1, F::Percent, K::Known, Field<&AV::ConditionYellow>},
-        {"AudioVisualSettings", "DropZoneRadius", "General", "DropZoneRadius", "", -1, F::Integer, K::Known, Field<&AV::DropZoneRadius>},
-        {"AudioVisualSettings", "ShowEnemyHealth", "General", "EnemyHealth", "", -1, F::Bool, K::Known, Field<&AV::ShowEnemyHealth>},
-        {"AudioVisualSettings", "Gravity", "General", "Gravity", "", -1, F::Integer, K::Known, Field<&AV::Gravity>},
-        {"AudioVisualSettings", "IdleActionFrequency", "General", "IdleActionFrequency", "", -1, F::Fixed, K::Known, Field<&AV::IdleActionFrequency>},
-        {"AudioVisualSettings", "MessageDelay", "General", "MessageDelay", "", -1, F::Fixed, K::Known, Field<&AV::MessageDelay>},
-        {"AudioVisualSettings", "MovieTime", "General", "MovieTime", "", -1, F::Fixed, K::Known, Field<&AV::MovieTime>},
-        {"AudioVisualSettings", "NamedCivilians", "General", "NamedCivilians", "", -1, F::Bool, K::Known, Field<&AV::NamedCivilians>},
-        {"AudioVisualSettings", "SavourDelay", "General", "SavourDelay", "", -1, F::Fixed, K::Known, Field<&AV::SavourDelay>},
-        {"AudioVisualSettings", "ShroudRate", "General", "ShroudRate", "", -1, F::Fixed, K::Known, Field<&AV::ShroudRate>},
-        {"AudioVisualSettings", "SpeakDelay", "General", "SpeakDelay", "", -1, F::Integer, K::Known, Field<&AV::SpeakDelay>},
-        {"AudioVisualSettings", "TimerWarning", "General", "TimerWarning", "", -1, F::Fixed, K::Known, Field<&AV::TimerWarning>},
-        {"AudioVisualSettings", "FlashLowPower", "General", "FlashLowPower", "", -1, F::Bool, K::Known, Field<&AV::FlashLowPower>},
-        {"ComputerSettings", "CurleyShuffle", "General", "CurleyShuffle", "", -1, F::Bool, K::Known, Field<&CP::CurleyShuffle>},
-        {"ComputerSettings", "BaseBias", "General", "BaseBias", "", -1, F::Fixed, K::Known, Field<&CP::BaseBias>},
-        {"ComputerSettings", "BaseDefenceDelay", "General", "BaseDefenseDelay", "", -1, F::Fixed, K::Known, Field<&CP::BaseDefenceDelay>},
-        {"ComputerSettings", "CloseEnough", "General", "CloseEnough", "", -1, F::Fixed, K::Known, Field<&CP::CloseEnough>},
-        {"ComputerSettings", "DamageDelay", "General", "DamageDelay", "", -1, F::Integer, K::Known, Field<&CP::DamageDelay>},
-        {"ComputerSettings", "GameSpeedBias", "General", "GameSpeedBias", "GameSpeeBias", -1, F::Fixed, K::Known, Field<&CP::GameSpeedBias>},
-        {"ComputerSettings", "LandingZoneScanRadius", "General", "LZScanRadius", "", -1, F::Integer, K::Known, Field<&CP::LandingZoneScanRadius>},
-        {"ComputerSettings", "MineAware", "General", "MineAware", "", -1, F::Bool, K::Known, Field<&CP::MineAware>},
-        {"ComputerSettings", "Stray", "General", "Stray", "", -1, F::Fixed, K::Known, Field<&CP::Stray>},
-        {"ComputerSettings", "SubmergeDelay", "General", "SubmergeDelay", "", -1, F::Fixed, K::Known, Field<&CP::SubmergeDelay>},
-        {"ComputerSettings", "SuspendDelay", "General", "SuspendDelay", "", -1, F::Fixed, K::Known, Field<&CP::SuspendDelay>},
-        {"ComputerSettings", "SuspendPriority", "General", "SuspendPriority", "", -1, F::Integer, K::Known, Field<&CP::SuspendPriority>},
-        {"ComputerSettings", "TeamDelay", "General", "TeamDelay", "", -1, F::Fixed, K::Known, Field<&CP::TeamDelay>},
-        {"MiscSettings", "FineDifficultyControl", "General", "FineDiffControl", "", -1, F::Bool, K::Known, Field<&MS::FineDifficultyControl>},
-        {"MiscSettings", "MCVUndeploy", "General", "MCVUndeploy", "", -1, F::Bool, K::Known, Field<&MS::MCVUndeploy>},
-        {"RechargeTimes", "Chronoshift", "Recharge", "Chrono", "", -1, F::Fixed, K::Known, Field<&RT::Chronoshift>},
-        {"RechargeTimes", "GPS", "Recharge", "GPS", "", -1, F::Fixed, K::Known, Field<&RT::GPS>},
-        {"RechargeTimes", "IronCurtain", "Recharge", "IronCurtain", "", -1, F::Fixed, K::Known, Field<&RT::IronCurtain>},
-        {"RechargeTimes", "AtomBomb", "Recharge", "Nuke", "", -1, F::Fixed, K::Known, Field<&RT::AtomBomb>},
-        {"RechargeTimes", "ParaBomb", "Recharge", "ParaBomb", "", -1, F::Fixed, K::Known, Field<&RT::ParaBomb>},
-        {"RechargeTimes", "ParaTrooper", "Recharge", "Paratrooper", "", -1, F::Fixed, K::Known, Field<&RT::ParaTrooper>},
-        {"RechargeTimes", "Saboteur", "Recharge", "Saboteur", "", -1, F::Fixed, K::Known, Field<&RT::Saboteur>},
-        {"RechargeTimes", "SonarPulse", "Recharge", "Sonar", "", -1, F::Fixed, K::Known, Field<&RT::SonarPulse>},
-        {"RechargeTimes", "SpyPlane", "Recharge", "SpyPlane", "", -1, F::Fixed, K::Known, Field<&RT::SpyPlane>},
-        {"AISettings", "AttackInterval", "AI", "AttackInterval", "", -1, F::Fixed, K::Known, Field<&AI::AttackInterval>},
-        {"AISettings", "AttackDelay", "AI", "AttackDelay", "", -1, F::Fixed, K::Known, Field<&AI::AttackDelay>},
-        {"AISettings", "PatrolScan", "AI", "PatrolScan", "", -1, F::Fixed, K::Known, Field<&AI::PatrolScan>},
-        {"AISettings", "PathDelay", "AI", "PathDelay", "", -1, F::Fixed, K::Known, Field<&AI::PathDelay>},
-        {"AISettings", "OreNearScan", "AI", "OreNearScan", "", -1, F::Fixed, K::Known, Field<&AI::OreNearScan>},
-        {"AISettings", "OreFarScan", "AI", "OreFarScan", "", -1, F::Fixed, K::Known, Field<&AI::OreFarScan>},
-        {"AISettings", "AutoCreateTime", "AI", "AutocreateTime", "", -1, F::Fixed, K::Known, Field<&AI::AutoCreateTime>},
-        {"AISettings", "InfantryBaseMultiplier", "AI", "InfantryBaseMult", "", -1, F::Fixed, K::Known, Field<&AI::InfantryBaseMultiplier>},
-        {"AISettings", "PowerSurplus", "AI", "PowerSurplus", "", -1, F::Fixed, K::Known, Field<&AI::PowerSurplus>},
-        {"AISettings", "BaseAddSize", "AI", "BaseSizeAdd", "", -1, F::Fixed, K::Known, Field<&AI::BaseAddSize>},
-        {"AISettings", "RefineryRatio", "AI", "RefineryRatio", "", -1, F::Fixed, K::Known, Field<&AI::RefineryRatio>},
-        {"AISettings", "RefineryLimit", "AI", "RefineryLimit", "", -1, F::Fixed, K::Known, Field<&AI::RefineryLimit>},
-        {"AISettings", "BarracksRatio", "AI", "BarracksRatio", "", -1, F::Fixed, K::Known, Field<&AI::BarracksRatio>},
-        {"AISettings", "BarracksLimit", "AI", "BarracksLimit", "", -1, F::Fixed, K::Known, Field<&AI::BarracksLimit>},
-        {"AISettings", "WarFactoryRatio", "AI", "WarRatio", "", -1, F::Fixed, K::Known, Field<&AI::WarFactoryRatio>},
-        {"AISettings", "WarFactoryLimit", "AI", "WarLimit", "", -1, F::Fixed, K::Known, Field<&AI::WarFactoryLimit>},
-        {"AISettings", "DefenseRatio", "AI", "DefenseRatio", "", -1, F::Fixed, K::Known, Field<&AI::DefenseRatio>},
-        {"AISettings", "DefenseLimit", "AI", "DefenseLimit", "", -1, F::Fixed, K::Known, Field<&AI::DefenseLimit>},
-        {"AISettings", "AARatio", "AI", "AARatio", "", -1, F::Fixed, K::Known, Field<&AI::AARatio>},
-        {"AISettings", "AALimit", "AI", "AALimit", "", -1, F::Fixed, K::Known, Field<&AI::AALimit>},
-        {"AISettings", "TeslaRatio", "AI", "TeslaRatio", "", -1, F::Fixed, K::Known, Field<&AI::TeslaRatio>},
-        {"AISettings", "TeslaLimit", "AI", "TeslaLimit", "", -1, F::Fixed, K::Known, Field<&AI::TeslaLimit>},
-        {"AISettings", "HelipadRatio", "AI", "HelipadRatio", "", -1, F::Fixed, K::Known, Field<&AI::HelipadRatio>},
-        {"AISettings", "HelipadLimit", "AI", "HelipadLimit", "", -1, F::Fixed, K::Known, Field<&AI::HelipadLimit>},
-        {"AISettings", "AirstripRatio", "AI", "AirstripRatio", "", -1, F::Fixed, K::Known, Field<&AI::AirstripRatio>},
-        {"AISettings", "AirstripLimit", "AI", "AirstripLimit", "", -1, F::Fixed, K::Known, Field<&AI::AirstripLimit>},
-        {"AISettings", "PowerEmergencyPercentage", "AI", "PowerEmergency", "", -1, F::PercentReal, K::Known, Field<&AI::PowerEmergencyPercentage>},
-        {"AISettings", "InfantryReserve", "AI", "InfantryReserve", "", -1, F::Integer, K::Known, Field<&AI::InfantryReserve>},
-        {"AISettings", "CreditReserve", "AI", "CreditReserve", "", -1, F::Integer, K::Known, Field<&AI::CreditReserve>},
-        {"AISettings", "CompEasyBonus", "AI", "CompEasyBonus", "", -1, F::Bool, K::Known, Field<&AI::CompEasyBonus>},
-        {"AISettings", "Paranoid", "AI", "Paranoid", "", -1, F::Bool, K::Known, Field<&AI::Paranoid>},
-        {"IQSettings", "NumberOfIQLevels", "IQ", "MaxIQLevels", "", -1, F::Integer, K::Known, Field<&IQ::NumberOfIQLevels>},
-        {"IQSettings", "SuperWeapons", "IQ", "SuperWeapons", "", -1, F::Integer, K::Known, Field<&IQ::SuperWeapons>},
-        {"IQSettings", "Production", "IQ", "Production", "", -1, F::Integer, K::Known, Field<&IQ::Production>},
-        {"IQSettings", "GuardArea", "IQ", "GuardArea", "", -1, F::Integer, K::Known, Field<&IQ::GuardArea>},
-        {"IQSettings", "RepairSell", "IQ", "RepairSell", "", -1, F::Integer, K::Known, Field<&IQ::RepairSell>},
-        {"IQSettings", "AutoCrush", "IQ", "AutoCrush", "", -1, F::Integer, K::Known, Field<&IQ::AutoCrush>},
-        {"IQSettings", "Scatter", "IQ", "Scatter", "", -1, F::Integer, K::Known, Field<&IQ::Scatter>},
-        {"IQSettings", "ContentScan", "IQ", "ContentScan", "", -1, F::Integer, K::Known, Field<&IQ::ContentScan>},
-        {"IQSettings", "Aircraft", "IQ", "Aircraft", "", -1, F::Integer, K::Known, Field<&IQ::Aircraft>},
-        {"IQSettings", "Harvester", "IQ", "Harvester", "", -1, F::Integer, K::Known, Field<&IQ::Harvester>},
-        {"IQSettings", "SellBack", "IQ", "SellBack", "", -1, F::Integer, K::Known, Field<&IQ::SellBack>},
-        {"MultiplayerSettings", "MinimumMoney", "MultiplayerDefaults", "Money", "", -1, F::Integer, K::Known, Field<&MP::MinimumMoney>},
-        {"MultiplayerSettings", "MaximumMoney", "MultiplayerDefaults", "MaxMoney", "", -1, F::Integer, K::Known, Field<&MP::MaximumMoney>},
-        {"MultiplayerSettings", "ShadowGrow", "MultiplayerDefaults", "ShadowGrow", "", -1, F::Bool, K::Known, Field<&MP::ShadowGrow>},
-        {"MultiplayerSettings", "Bases", "MultiplayerDefaults", "Bases", "", -1, F::Bool, K::Known, Field<&MP::Bases>},
-        {"MultiplayerSettings", "OreGrows", "MultiplayerDefaults", "OreGrows", "", -1, F::Bool, K::Known, Field<&MP::OreGrows>},
-        {"MultiplayerSettings", "Crates", "MultiplayerDefaults", "Crates", "", -1, F::Bool, K::Known, Field<&MP::Crates>},
-        {"MultiplayerSettings", "AIPlayers", "MultiplayerDefaults", "AIPlayers", "", -1, F::Bool, K::Unclear, Field<&MP::AIPlayers>},
-        {"MultiplayerSettings", "CaptureTheFlag", "MultiplayerDefaults", "CaptureTheFlag", "", -1, F::Bool, K::Known, Field<&MP::CaptureTheFlag>},
+        {"Difficulty", "FirePower", "", "Firepower", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&DifficultyRecord::FirePower>},
+        {"Difficulty", "GroundSpeed", "", "Groundspeed", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&DifficultyRecord::GroundSpeed>},
+        {"Difficulty", "AirSpeed", "", "Airspeed", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&DifficultyRecord::AirSpeed>},
+        {"Difficulty", "BuildTimeSpeed", "", "BuildTime", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&DifficultyRecord::BuildTimeSpeed>},
+        {"Difficulty", "Armour", "", "Armor", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&DifficultyRecord::Armour>},
+        {"Difficulty", "RateOfFire", "", "ROF", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&DifficultyRecord::RateOfFire>},
+        {"Difficulty", "Cost", "", "Cost", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&DifficultyRecord::Cost>},
+        {"Difficulty", "RepairDelay", "", "RepairDelay", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&DifficultyRecord::RepairDelay>},
+        {"Difficulty", "BuildDelay", "", "BuildDelay", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&DifficultyRecord::BuildDelay>},
+        {"Difficulty", "BuildSlowDown", "", "BuildSlowdown", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&DifficultyRecord::BuildSlowDown>},
+        {"Difficulty", "DestroyWalls", "", "DestroyWalls", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&DifficultyRecord::DestroyWalls>},
+        {"Difficulty", "ContentScan", "", "ContentScan", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&DifficultyRecord::ContentScan>},
+        {"Countries", "FirePower", "", "Firepower", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&CountryRecord::FirePower>},
+        {"Countries", "GroundSpeed", "", "Groundspeed", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&CountryRecord::GroundSpeed>},
+        {"Countries", "AirSpeed", "", "Airspeed", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&CountryRecord::AirSpeed>},
+        {"Countries", "BuildTimeSpeed", "", "BuildTime", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&CountryRecord::BuildTimeSpeed>},
+        {"Countries", "Armour", "", "Armor", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&CountryRecord::Armour>},
+        {"Countries", "RateOfFire", "", "ROF", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&CountryRecord::RateOfFire>},
+        {"Countries", "Cost", "", "Cost", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&CountryRecord::Cost>},
+        {"Weapons", "Animation", "", "Anim", "", -1, RulesForm::WeaponAnim, RulesKeyClass::Known, Field<&WeaponRecord::Animation>},
+        {"Weapons", "Burst", "", "Burst", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&WeaponRecord::Burst>},
+        {"Weapons", "Camera", "", "Camera", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&WeaponRecord::Camera>},
+        {"Weapons", "Suppress", "", "Supress", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&WeaponRecord::Suppress>},
+        {"Weapons", "TurboBoost", "", "TurboBoost", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&WeaponRecord::TurboBoost>},
+        {"Weapons", "Charges", "", "Charges", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&WeaponRecord::Charges>},
+        {"Weapons", "Damage", "", "Damage", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&WeaponRecord::Damage>},
+        {"Weapons", "Projectile", "", "Projectile", "", -1, RulesForm::Projectile, RulesKeyClass::Known, Field<&WeaponRecord::Projectile>},
+        {"Weapons", "RateOfFire", "", "ROF", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&WeaponRecord::RateOfFire>},
+        {"Weapons", "Range", "", "Range", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&WeaponRecord::Range>},
+        {"Weapons", "Report", "", "Report", "", -1, RulesForm::Sound, RulesKeyClass::Unclear, Field<&WeaponRecord::Report>},
+        {"Weapons", "Speed", "", "Speed", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&WeaponRecord::Speed>},
+        {"Weapons", "Warhead", "", "Warhead", "", -1, RulesForm::Warhead, RulesKeyClass::Known, Field<&WeaponRecord::Warhead>},
+        {"Projectiles", "ArmingDelay", "", "Arm", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&ProjectileRecord::ArmingDelay>},
+        {"Projectiles", "Frames", "", "Frames", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&ProjectileRecord::Frames>},
+        {"Projectiles", "ExtraA", "", "RangeLimit", "", -1, RulesForm::Integer, RulesKeyClass::Unclear, Field<&ProjectileRecord::ExtraA>},
+        {"Projectiles", "RateOfTurn", "", "ROT", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&ProjectileRecord::RateOfTurn>},
+        {"Projectiles", "AntiAir", "", "AA", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&ProjectileRecord::AntiAir>},
+        {"Projectiles", "AntiGround", "", "AG", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&ProjectileRecord::AntiGround>},
+        {"Projectiles", "AntiSub", "", "ASW", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&ProjectileRecord::AntiSub>},
+        {"Projectiles", "Animates", "", "Animates", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&ProjectileRecord::Animates>},
+        {"Projectiles", "Arcing", "", "Arcing", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&ProjectileRecord::Arcing>},
+        {"Projectiles", "Degenerates", "", "Degenerates", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&ProjectileRecord::Degenerates>},
+        {"Projectiles", "Dropping", "", "Dropping", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&ProjectileRecord::Dropping>},
+        {"Projectiles", "Gigundo", "", "Gigundo", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&ProjectileRecord::Gigundo>},
+        {"Projectiles", "High", "", "High", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&ProjectileRecord::High>},
+        {"Projectiles", "Image", "", "Image", "", -1, RulesForm::ProjectileImage, RulesKeyClass::Known, Field<&ProjectileRecord::Image>},
+        {"Projectiles", "Inaccurate", "", "Inaccurate", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&ProjectileRecord::Inaccurate>},
+        {"Projectiles", "Inviso", "", "Inviso", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&ProjectileRecord::Inviso>},
+        {"Projectiles", "Parachuted", "", "Parachuted", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&ProjectileRecord::Parachuted>},
+        {"Projectiles", "Proximity", "", "Proximity", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&ProjectileRecord::Proximity>},
+        {"Projectiles", "Ranged", "", "Ranged", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&ProjectileRecord::Ranged>},
+        {"Projectiles", "Rotates", "", "Rotates", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&ProjectileRecord::Rotates>},
+        {"Projectiles", "Shadow", "", "Shadow", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&ProjectileRecord::Shadow>},
+        {"Projectiles", "Translucent", "", "Translucent", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&ProjectileRecord::Translucent>},
+        {"Projectiles", "Underwater", "", "UnderWater", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&ProjectileRecord::Underwater>},
+        {"Warheads", "Spread", "", "Spread", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&WarheadRecord::Spread>},
+        {"Warheads", "DamagesWalls", "", "Wall", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&WarheadRecord::DamagesWalls>},
+        {"Warheads", "DamagesWood", "", "Wood", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&WarheadRecord::DamagesWood>},
+        {"Warheads", "DamagesOre", "", "Ore", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&WarheadRecord::DamagesOre>},
+        {"Warheads", "Versus[0]", "", "Verses", "", 0, RulesForm::Percent, RulesKeyClass::Known, Element<&WarheadRecord::Versus, 0>},
+        {"Warheads", "Versus[1]", "", "Verses", "", 1, RulesForm::Percent, RulesKeyClass::Known, Element<&WarheadRecord::Versus, 1>},
+        {"Warheads", "Versus[2]", "", "Verses", "", 2, RulesForm::Percent, RulesKeyClass::Known, Element<&WarheadRecord::Versus, 2>},
+        {"Warheads", "Versus[3]", "", "Verses", "", 3, RulesForm::Percent, RulesKeyClass::Known, Element<&WarheadRecord::Versus, 3>},
+        {"Warheads", "Versus[4]", "", "Verses", "", 4, RulesForm::Percent, RulesKeyClass::Known, Element<&WarheadRecord::Versus, 4>},
+        {"Warheads", "ExplosionAnim", "", "Explosion", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&WarheadRecord::ExplosionAnim>},
+        {"Warheads", "InfantryDeathAnim", "", "InfDeath", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&WarheadRecord::InfantryDeathAnim>},
+        {"LandTypes", "FootPercent", "", "Foot", "", -1, RulesForm::Percent, RulesKeyClass::Known, Field<&LandTypeRecord::FootPercent>},
+        {"LandTypes", "TrackedPercent", "", "Track", "", -1, RulesForm::Percent, RulesKeyClass::Known, Field<&LandTypeRecord::TrackedPercent>},
+        {"LandTypes", "WheelPercent", "", "Wheel", "", -1, RulesForm::Percent, RulesKeyClass::Known, Field<&LandTypeRecord::WheelPercent>},
+        {"LandTypes", "FloatPercent", "", "Float", "", -1, RulesForm::Percent, RulesKeyClass::Known, Field<&LandTypeRecord::FloatPercent>},
+        {"LandTypes", "CanBuildOnLand", "", "Buildable", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&LandTypeRecord::CanBuildOnLand>},
+        {"CratePowerups", "NumberOfShares", "Powerups", "", "", 0, RulesForm::Integer, RulesKeyClass::Known, Field<&PowerupRecord::NumberOfShares>},
+        {"CratePowerups", "Image", "Powerups", "", "", 1, RulesForm::PowerupImage, RulesKeyClass::Known, Field<&PowerupRecord::Image>},
+        {"CratePowerups", "PowerupValue", "Powerups", "", "", 2, RulesForm::PowerupValue, RulesKeyClass::Known, Field<&PowerupRecord::PowerupValue>},
+        {"CratePowerups", "Description", "Powerups", "", "", -1, RulesForm::None, RulesKeyClass::None, Field<&PowerupRecord::Description>},
+        {"Structures", "Strength", "", "Strength", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&StructureRecord::Strength>},
+        {"Structures", "ArmourType", "", "Armor", "", -1, RulesForm::Armour, RulesKeyClass::Known, Field<&StructureRecord::ArmourType>},
+        {"Structures", "Sight", "", "Sight", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&StructureRecord::Sight>},
+        {"Structures", "Owners", "", "Owner", "", -1, RulesForm::Owner, RulesKeyClass::Known, Field<&StructureRecord::Owners>},
+        {"Structures", "Cost", "", "Cost", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&StructureRecord::Cost>},
+        {"Structures", "Points", "", "Points", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&StructureRecord::Points>},
+        {"Structures", "Power", "", "Power", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&StructureRecord::Power>},
+        {"Structures", "Adjacent", "", "Adjacent", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&StructureRecord::Adjacent>},
+        {"Structures", "Ammo", "", "Ammo", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&StructureRecord::Ammo>},
+        {"Structures", "ExtraA", "", "ROT", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&StructureRecord::ExtraA>},
+        {"Structures", "PrimaryWeapon", "", "Primary", "", -1, RulesForm::Weapon, RulesKeyClass::Known, Field<&StructureRecord::PrimaryWeapon>},
+        {"Structures", "Prerequisite1", "", "Prerequisite", "", 0, RulesForm::Structure, RulesKeyClass::Known, Field<&StructureRecord::Prerequisite1>},
+        {"Structures", "Prerequisite2", "", "Prerequisite", "", 1, RulesForm::StructureOrNone, RulesKeyClass::Known, Field<&StructureRecord::Prerequisite2>},
+        {"Structures", "SecondaryWeapon", "", "Secondary", "", -1, RulesForm::WeaponOrNone, RulesKeyClass::Known, Field<&StructureRecord::SecondaryWeapon>},
+        {"Structures", "Storage", "", "Storage", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&StructureRecord::Storage>},
+        {"Structures", "ExtraB", "", "", "", -1, RulesForm::None, RulesKeyClass::None, Field<&StructureRecord::ExtraB>},
+        {"Structures", "Image", "", "Image", "", -1, RulesForm::Structure, RulesKeyClass::Known, Field<&StructureRecord::Image>},
+        {"Structures", "RequiresPower", "", "Powered", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&StructureRecord::RequiresPower>},
+        {"Structures", "Capturable", "", "Capturable", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&StructureRecord::Capturable>},
+        {"Structures", "Crewed", "", "Crewed", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&StructureRecord::Crewed>},
+        {"Structures", "BibAttached", "", "Bib", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&StructureRecord::BibAttached>},
+        {"Structures", "BaseNormal", "", "BaseNormal", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&StructureRecord::BaseNormal>},
+        {"Structures", "Waterbound", "", "WaterBound", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&StructureRecord::Waterbound>},
+        {"Structures", "Sensors", "", "Sensors", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&StructureRecord::Sensors>},
+        {"Structures", "Repairable", "", "Repairable", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&StructureRecord::Repairable>},
+        {"Structures", "Unsellable", "", "Unsellable", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&StructureRecord::Unsellable>},
+        {"Structures", "Invisible", "", "Invisible", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&StructureRecord::Invisible>},
+        {"Structures", "ExtraC", "", "", "", -1, RulesForm::None, RulesKeyClass::None, Field<&StructureRecord::ExtraC>},
+        {"Structures", "ExtraD", "", "", "", -1, RulesForm::None, RulesKeyClass::None, Field<&StructureRecord::ExtraD>},
+        {"Structures", "Explodes", "", "Explodes", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&StructureRecord::Explodes>},
+        {"Structures", "ExtraE", "", "", "", -1, RulesForm::None, RulesKeyClass::None, Field<&StructureRecord::ExtraE>},
+        {"Vehicles", "Prerequisite1", "", "Prerequisite", "", 0, RulesForm::Structure, RulesKeyClass::Known, Field<&VehicleRecord::Prerequisite1>},
+        {"Vehicles", "Prerequisite2", "", "Prerequisite", "", 1, RulesForm::StructureOrNone, RulesKeyClass::Known, Field<&VehicleRecord::Prerequisite2>},
+        {"Vehicles", "Strength", "", "Strength", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&VehicleRecord::Strength>},
+        {"Vehicles", "ArmourType", "", "Armor", "", -1, RulesForm::Armour, RulesKeyClass::Known, Field<&VehicleRecord::ArmourType>},
+        {"Vehicles", "Sight", "", "Sight", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&VehicleRecord::Sight>},
+        {"Vehicles", "Speed", "", "Speed", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&VehicleRecord::Speed>},
+        {"Vehicles", "Owners", "", "Owner", "", -1, RulesForm::Owner, RulesKeyClass::Known, Field<&VehicleRecord::Owners>},
+        {"Vehicles", "Cost", "", "Cost", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&VehicleRecord::Cost>},
+        {"Vehicles", "Points", "", "Points", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&VehicleRecord::Points>},
+        {"Vehicles", "Passengers", "", "Passengers", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&VehicleRecord::Passengers>},
+        {"Vehicles", "ExtraA", "", "ROT", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&VehicleRecord::ExtraA>},
+        {"Vehicles", "Ammo", "", "Ammo", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&VehicleRecord::Ammo>},
+        {"Vehicles", "PrimaryWeapon", "", "Primary", "", -1, RulesForm::Weapon, RulesKeyClass::Known, Field<&VehicleRecord::PrimaryWeapon>},
+        {"Vehicles", "Image", "", "Image", "", -1, RulesForm::Vehicle, RulesKeyClass::Unclear, Field<&VehicleRecord::Image>},
+        {"Vehicles", "SecondaryWeapon", "", "Secondary", "", -1, RulesForm::WeaponOrNone, RulesKeyClass::Known, Field<&VehicleRecord::SecondaryWeapon>},
+        {"Vehicles", "ExtraB", "", "", "", -1, RulesForm::None, RulesKeyClass::None, Field<&VehicleRecord::ExtraB>},
+        {"Vehicles", "ExtraC", "", "", "", -1, RulesForm::None, RulesKeyClass::None, Field<&VehicleRecord::ExtraC>},
+        {"Vehicles", "SelfHealing", "", "SelfHealing", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&VehicleRecord::SelfHealing>},
+        {"Vehicles", "Crewed", "", "Crewed", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&VehicleRecord::Crewed>},
+        {"Vehicles", "Cloakable", "", "Cloakable", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&VehicleRecord::Cloakable>},
+        {"Vehicles", "Sensors", "", "Sensors", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&VehicleRecord::Sensors>},
+        {"Vehicles", "NoMovingFire", "", "NoMovingFire", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&VehicleRecord::NoMovingFire>},
+        {"Vehicles", "Explodes", "", "Explodes", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&VehicleRecord::Explodes>},
+        {"Vehicles", "Tracked", "", "Tracked", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&VehicleRecord::Tracked>},
+        {"Vehicles", "ExtraD", "", "GuardRange", "", -1, RulesForm::Integer, RulesKeyClass::Unclear, Field<&VehicleRecord::ExtraD>},
+        {"Infantry", "Prerequisite", "", "Prerequisite", "", 0, RulesForm::Structure, RulesKeyClass::Known, Field<&InfantryRecord::Prerequisite>},
+        {"Infantry", "PrimaryWeapon", "", "Primary", "", -1, RulesForm::Weapon, RulesKeyClass::Known, Field<&InfantryRecord::PrimaryWeapon>},
+        {"Infantry", "Strength", "", "Strength", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&InfantryRecord::Strength>},
+        {"Infantry", "ArmourType", "", "Armor", "", -1, RulesForm::Armour, RulesKeyClass::Known, Field<&InfantryRecord::ArmourType>},
+        {"Infantry", "Sight", "", "Sight", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&InfantryRecord::Sight>},
+        {"Infantry", "Speed", "", "Speed", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&InfantryRecord::Speed>},
+        {"Infantry", "Owners", "", "Owner", "", -1, RulesForm::Owner, RulesKeyClass::Known, Field<&InfantryRecord::Owners>},
+        {"Infantry", "Cost", "", "Cost", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&InfantryRecord::Cost>},
+        {"Infantry", "Points", "", "Points", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&InfantryRecord::Points>},
+        {"Infantry", "IsCanine", "", "IsCanine", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&InfantryRecord::IsCanine>},
+        {"Infantry", "ExtraA", "", "GuardRange", "", -1, RulesForm::Integer, RulesKeyClass::Unclear, Field<&InfantryRecord::ExtraA>},
+        {"Infantry", "SecondaryWeapon", "", "Secondary", "", -1, RulesForm::WeaponOrNone, RulesKeyClass::Known, Field<&InfantryRecord::SecondaryWeapon>},
+        {"Infantry", "Ammo", "", "Ammo", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&InfantryRecord::Ammo>},
+        {"Infantry", "Image", "", "Image", "", -1, RulesForm::InfantryImage, RulesKeyClass::Known, Field<&InfantryRecord::Image>},
+        {"Infantry", "Explodes", "", "Explodes", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&InfantryRecord::Explodes>},
+        {"Infantry", "DoubleOwned", "", "DoubleOwned", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&InfantryRecord::DoubleOwned>},
+        {"Infantry", "Infiltrates", "", "Infiltrate", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&InfantryRecord::Infiltrates>},
+        {"Infantry", "FraidyCat", "", "Fraidycat", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&InfantryRecord::FraidyCat>},
+        {"Infantry", "SelfHealing", "", "SelfHealing", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&InfantryRecord::SelfHealing>},
+        {"Infantry", "Crushable", "", "Crushable", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&InfantryRecord::Crushable>},
+        {"Infantry", "UsesC4", "", "C4", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&InfantryRecord::UsesC4>},
+        {"Infantry", "ExtraB", "", "", "", -1, RulesForm::None, RulesKeyClass::None, Field<&InfantryRecord::ExtraB>},
+        {"StructureNames", "Name", "", "Name", "", -1, RulesForm::Name, RulesKeyClass::Unclear, Whole<&SettingsRecord::StructureNames, RulesElements::Structures, ReportCategory::Structures>},
+        {"VehicleNames", "Name", "", "Name", "", -1, RulesForm::Name, RulesKeyClass::Unclear, Whole<&SettingsRecord::VehicleNames, RulesElements::Vehicles, ReportCategory::Vehicles>},
+        {"InfantryNames", "Name", "", "Name", "", -1, RulesForm::Name, RulesKeyClass::Unclear, Whole<&SettingsRecord::InfantryNames, RulesElements::Infantry, ReportCategory::Infantry>},
+        {"StructureTechLevels", "TechLevel", "", "TechLevel", "", -1, RulesForm::Integer, RulesKeyClass::Known, Whole<&SettingsRecord::StructureTechLevels, RulesElements::Structures, ReportCategory::Structures>},
+        {"VehicleTechLevels", "TechLevel", "", "TechLevel", "", -1, RulesForm::Integer, RulesKeyClass::Known, Whole<&SettingsRecord::VehicleTechLevels, RulesElements::Vehicles, ReportCategory::Vehicles>},
+        {"InfantryTechLevels", "TechLevel", "", "TechLevel", "", -1, RulesForm::Integer, RulesKeyClass::Known, Whole<&SettingsRecord::InfantryTechLevels, RulesElements::Infantry, ReportCategory::Infantry>},
+        {"CrateSettings", "CrateMinimum", "General", "CrateMinimum", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&CrateSettingsRecord::CrateMinimum>},
+        {"CrateSettings", "CrateMaximum", "General", "CrateMaximum", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&CrateSettingsRecord::CrateMaximum>},
+        {"CrateSettings", "CrateEffectRadius", "General", "CrateRadius", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&CrateSettingsRecord::CrateEffectRadius>},
+        {"CrateSettings", "CrateRegenPeriod", "General", "CrateRegen", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&CrateSettingsRecord::CrateRegenPeriod>},
+        {"CrateSettings", "UnitCrateType", "General", "UnitCrateType", "", -1, RulesForm::CrateUnit, RulesKeyClass::Known, Field<&CrateSettingsRecord::UnitCrateType>},
+        {"CrateSettings", "WaterCrateChance", "General", "WaterCrateChance", "", -1, RulesForm::Percent, RulesKeyClass::Known, Field<&CrateSettingsRecord::WaterCrateChance>},
+        {"CrateSettings", "SoloCrateMoney", "General", "SoloCrateMoney", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&CrateSettingsRecord::SoloCrateMoney>},
+        {"CrateSettings", "SilverCrate", "General", "SilverCrate", "", -1, RulesForm::Powerup, RulesKeyClass::Known, Field<&CrateSettingsRecord::SilverCrate>},
+        {"CrateSettings", "WaterCrate", "General", "WaterCrate", "", -1, RulesForm::Powerup, RulesKeyClass::Known, Field<&CrateSettingsRecord::WaterCrate>},
+        {"CrateSettings", "WoodCrate", "General", "WoodCrate", "", -1, RulesForm::Powerup, RulesKeyClass::Known, Field<&CrateSettingsRecord::WoodCrate>},
+        {"SpecialWeapons", "ChronoshiftDuration", "General", "ChronoDuration", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&SpecialWeaponsRecord::ChronoshiftDuration>},
+        {"SpecialWeapons", "ChronoshiftKillCargo", "General", "ChronoKillCargo", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&SpecialWeaponsRecord::ChronoshiftKillCargo>},
+        {"SpecialWeapons", "ChronoshiftTechLevel", "General", "ChronoTechLevel", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&SpecialWeaponsRecord::ChronoshiftTechLevel>},
+        {"SpecialWeapons", "GPSTechLevel", "General", "GPSTechLevel", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&SpecialWeaponsRecord::GPSTechLevel>},
+        {"SpecialWeapons", "GapRadius", "General", "GapRadius", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&SpecialWeaponsRecord::GapRadius>},
+        {"SpecialWeapons", "GapRegenerationInterval", "General", "GapRegenInterval", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&SpecialWeaponsRecord::GapRegenerationInterval>},
+        {"SpecialWeapons", "IronCurtainDuration", "General", "IronCurtain", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&SpecialWeaponsRecord::IronCurtainDuration>},
+        {"SpecialWeapons", "ParatrooperTechLevel", "General", "ParaTech", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&SpecialWeaponsRecord::ParatrooperTechLevel>},
+        {"SpecialWeapons", "ParabombTechLevel", "General", "ParabombTech", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&SpecialWeaponsRecord::ParabombTechLevel>},
+        {"SpecialWeapons", "RadarJammerRadius", "General", "RadarJamRadius", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&SpecialWeaponsRecord::RadarJammerRadius>},
+        {"SpecialWeapons", "SpyPlaneTechLevel", "General", "SpyPlaneTech", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&SpecialWeaponsRecord::SpyPlaneTechLevel>},
+        {"SpecialWeapons", "BadgerBomberCount", "General", "BadgerBombCount", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&SpecialWeaponsRecord::BadgerBomberCount>},
+        {"ChronoSideEffects", "QuakeChance", "General", "QuakeChance", "", -1, RulesForm::Percent, RulesKeyClass::Known, Field<&ChronoSideEffectsRecord::QuakeChance>},
+        {"ChronoSideEffects", "QuakeDamage", "General", "QuakeDamage", "", -1, RulesForm::Percent, RulesKeyClass::Known, Field<&ChronoSideEffectsRecord::QuakeDamage>},
+        {"ChronoSideEffects", "VortexChance", "General", "VortexChance", "", -1, RulesForm::Percent, RulesKeyClass::Known, Field<&ChronoSideEffectsRecord::VortexChance>},
+        {"ChronoSideEffects", "VortexRange", "General", "VortexRange", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&ChronoSideEffectsRecord::VortexRange>},
+        {"ChronoSideEffects", "VortexSpeed", "General", "VortexSpeed", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&ChronoSideEffectsRecord::VortexSpeed>},
+        {"ChronoSideEffects", "VortexDamage", "General", "VortexDamage", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&ChronoSideEffectsRecord::VortexDamage>},
+        {"RepairSettings", "RefundPercentage", "General", "RefundPercent", "", -1, RulesForm::Percent, RulesKeyClass::Known, Field<&RepairSettingsRecord::RefundPercentage>},
+        {"RepairSettings", "ReloadRate", "General", "ReloadRate", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&RepairSettingsRecord::ReloadRate>},
+        {"RepairSettings", "RepairPercentage", "General", "RepairPercent", "", -1, RulesForm::Percent, RulesKeyClass::Known, Field<&RepairSettingsRecord::RepairPercentage>},
+        {"RepairSettings", "RepairRate", "General", "RepairRate", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&RepairSettingsRecord::RepairRate>},
+        {"RepairSettings", "RepairStep", "General", "RepairStep", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&RepairSettingsRecord::RepairStep>},
+        {"RepairSettings", "UnitRepairPercent", "General", "URepairPercent", "", -1, RulesForm::Percent, RulesKeyClass::Known, Field<&RepairSettingsRecord::UnitRepairPercent>},
+        {"RepairSettings", "UnitRepairStep", "General", "URepairStep", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&RepairSettingsRecord::UnitRepairStep>},
+        {"CombatSettings", "TurboBoost", "General", "TurboBoost", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&CombatSettingsRecord::TurboBoost>},
+        {"CombatSettings", "AntiPersonnelMineDamage", "General", "APMineDamage", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&CombatSettingsRecord::AntiPersonnelMineDamage>},
+        {"CombatSettings", "AntiVehicleMineDamage", "General", "AVMineDamage", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&CombatSettingsRecord::AntiVehicleMineDamage>},
+        {"CombatSettings", "AtomBombDamage", "General", "AtomDamage", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&CombatSettingsRecord::AtomBombDamage>},
+        {"CombatSettings", "BallisticScatter", "General", "BallisticScatter", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&CombatSettingsRecord::BallisticScatter>},
+        {"CombatSettings", "BridgeStrength", "General", "BridgeStrength", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&CombatSettingsRecord::BridgeStrength>},
+        {"CombatSettings", "C4Delay", "General", "C4Delay", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&CombatSettingsRecord::C4Delay>},
+        {"CombatSettings", "CrushRadius", "General", "Crush", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&CombatSettingsRecord::CrushRadius>},
+        {"CombatSettings", "ExplosionSpread", "General", "ExpSpread", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&CombatSettingsRecord::ExplosionSpread>},
+        {"CombatSettings", "FireSuppress", "General", "FireSupress", "", -1, RulesForm::LeptonFlag, RulesKeyClass::Unclear, Field<&CombatSettingsRecord::FireSuppress>},
+        {"CombatSettings", "HomingScatter", "General", "HomingScatter", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&CombatSettingsRecord::HomingScatter>},
+        {"CombatSettings", "MaximumDamage", "General", "MaxDamage", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&CombatSettingsRecord::MaximumDamage>},
+        {"CombatSettings", "MinimumDamage", "General", "MinDamage", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&CombatSettingsRecord::MinimumDamage>},
+        {"CombatSettings", "OreExplosive", "General", "OreExplosive", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&CombatSettingsRecord::OreExplosive>},
+        {"CombatSettings", "PlayerAutoCrush", "General", "PlayerAutoCrush", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&CombatSettingsRecord::PlayerAutoCrush>},
+        {"CombatSettings", "PlayerReturnFire", "General", "PlayerReturnFire", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&CombatSettingsRecord::PlayerReturnFire>},
+        {"CombatSettings", "PlayerScatter", "General", "PlayerScatter", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&CombatSettingsRecord::PlayerScatter>},
+        {"CombatSettings", "ProneDamage", "General", "ProneDamage", "", -1, RulesForm::Percent, RulesKeyClass::Known, Field<&CombatSettingsRecord::ProneDamage>},
+        {"CombatSettings", "TreeTargeting", "General", "TreeTargeting", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&CombatSettingsRecord::TreeTargeting>},
+        {"CombatSettings", "Incoming", "General", "Incoming", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&CombatSettingsRecord::Incoming>},
+        {"IncomeSettings", "BailCount", "General", "BailCount", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&IncomeSettingsRecord::BailCount>},
+        {"IncomeSettings", "BuildSpeed", "General", "BuildSpeed", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&IncomeSettingsRecord::BuildSpeed>},
+        {"IncomeSettings", "BuildUpTime", "General", "BuildupTime", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&IncomeSettingsRecord::BuildUpTime>},
+        {"IncomeSettings", "GemValue", "General", "GemValue", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&IncomeSettingsRecord::GemValue>},
+        {"IncomeSettings", "GoldOreValue", "General", "GoldValue", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&IncomeSettingsRecord::GoldOreValue>},
+        {"IncomeSettings", "GrowthRate", "General", "GrowthRate", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&IncomeSettingsRecord::GrowthRate>},
+        {"IncomeSettings", "OreGrows", "General", "OreGrows", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&IncomeSettingsRecord::OreGrows>},
+        {"IncomeSettings", "OreSpreads", "General", "OreSpreads", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&IncomeSettingsRecord::OreSpreads>},
+        {"IncomeSettings", "OreTruckRate", "General", "OreTruckRate", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&IncomeSettingsRecord::OreTruckRate>},
+        {"IncomeSettings", "SeparateAircraft", "General", "SeparateAircraft", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&IncomeSettingsRecord::SeparateAircraft>},
+        {"IncomeSettings", "SurvivorRate", "General", "SurvivorRate", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&IncomeSettingsRecord::SurvivorRate>},
+        {"AudioVisualSettings", "AllyReveal", "General", "AllyReveal", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&AudioVisualSettingsRecord::AllyReveal>},
+        {"AudioVisualSettings", "ConditionRed", "General", "ConditionRed", "", -1, RulesForm::Percent, RulesKeyClass::Known, Field<&AudioVisualSettingsRecord::ConditionRed>},
+        {"AudioVisualSettings", "ConditionYellow", "General", "ConditionYellow", "", -1, RulesForm::Percent, RulesKeyClass::Known, Field<&AudioVisualSettingsRecord::ConditionYellow>},
+        {"AudioVisualSettings", "DropZoneRadius", "General", "DropZoneRadius", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&AudioVisualSettingsRecord::DropZoneRadius>},
+        {"AudioVisualSettings", "ShowEnemyHealth", "General", "EnemyHealth", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&AudioVisualSettingsRecord::ShowEnemyHealth>},
+        {"AudioVisualSettings", "Gravity", "General", "Gravity", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&AudioVisualSettingsRecord::Gravity>},
+        {"AudioVisualSettings", "IdleActionFrequency", "General", "IdleActionFrequency", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&AudioVisualSettingsRecord::IdleActionFrequency>},
+        {"AudioVisualSettings", "MessageDelay", "General", "MessageDelay", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&AudioVisualSettingsRecord::MessageDelay>},
+        {"AudioVisualSettings", "MovieTime", "General", "MovieTime", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&AudioVisualSettingsRecord::MovieTime>},
+        {"AudioVisualSettings", "NamedCivilians", "General", "NamedCivilians", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&AudioVisualSettingsRecord::NamedCivilians>},
+        {"AudioVisualSettings", "SavourDelay", "General", "SavourDelay", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&AudioVisualSettingsRecord::SavourDelay>},
+        {"AudioVisualSettings", "ShroudRate", "General", "ShroudRate", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&AudioVisualSettingsRecord::ShroudRate>},
+        {"AudioVisualSettings", "SpeakDelay", "General", "SpeakDelay", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&AudioVisualSettingsRecord::SpeakDelay>},
+        {"AudioVisualSettings", "TimerWarning", "General", "TimerWarning", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&AudioVisualSettingsRecord::TimerWarning>},
+        {"AudioVisualSettings", "FlashLowPower", "General", "FlashLowPower", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&AudioVisualSettingsRecord::FlashLowPower>},
+        {"ComputerSettings", "CurleyShuffle", "General", "CurleyShuffle", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&ComputerSettingsRecord::CurleyShuffle>},
+        {"ComputerSettings", "BaseBias", "General", "BaseBias", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&ComputerSettingsRecord::BaseBias>},
+        {"ComputerSettings", "BaseDefenceDelay", "General", "BaseDefenseDelay", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&ComputerSettingsRecord::BaseDefenceDelay>},
+        {"ComputerSettings", "CloseEnough", "General", "CloseEnough", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&ComputerSettingsRecord::CloseEnough>},
+        {"ComputerSettings", "DamageDelay", "General", "DamageDelay", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&ComputerSettingsRecord::DamageDelay>},
+        {"ComputerSettings", "GameSpeedBias", "General", "GameSpeedBias", "GameSpeeBias", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&ComputerSettingsRecord::GameSpeedBias>},
+        {"ComputerSettings", "LandingZoneScanRadius", "General", "LZScanRadius", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&ComputerSettingsRecord::LandingZoneScanRadius>},
+        {"ComputerSettings", "MineAware", "General", "MineAware", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&ComputerSettingsRecord::MineAware>},
+        {"ComputerSettings", "Stray", "General", "Stray", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&ComputerSettingsRecord::Stray>},
+        {"ComputerSettings", "SubmergeDelay", "General", "SubmergeDelay", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&ComputerSettingsRecord::SubmergeDelay>},
+        {"ComputerSettings", "SuspendDelay", "General", "SuspendDelay", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&ComputerSettingsRecord::SuspendDelay>},
+        {"ComputerSettings", "SuspendPriority", "General", "SuspendPriority", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&ComputerSettingsRecord::SuspendPriority>},
+        {"ComputerSettings", "TeamDelay", "General", "TeamDelay", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&ComputerSettingsRecord::TeamDelay>},
+        {"MiscSettings", "FineDifficultyControl", "General", "FineDiffControl", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&MiscSettingsRecord::FineDifficultyControl>},
+        {"MiscSettings", "MCVUndeploy", "General", "MCVUndeploy", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&MiscSettingsRecord::MCVUndeploy>},
+        {"RechargeTimes", "Chronoshift", "Recharge", "Chrono", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&RechargeTimesRecord::Chronoshift>},
+        {"RechargeTimes", "GPS", "Recharge", "GPS", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&RechargeTimesRecord::GPS>},
+        {"RechargeTimes", "IronCurtain", "Recharge", "IronCurtain", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&RechargeTimesRecord::IronCurtain>},
+        {"RechargeTimes", "AtomBomb", "Recharge", "Nuke", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&RechargeTimesRecord::AtomBomb>},
+        {"RechargeTimes", "ParaBomb", "Recharge", "ParaBomb", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&RechargeTimesRecord::ParaBomb>},
+        {"RechargeTimes", "ParaTrooper", "Recharge", "Paratrooper", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&RechargeTimesRecord::ParaTrooper>},
+        {"RechargeTimes", "Saboteur", "Recharge", "Saboteur", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&RechargeTimesRecord::Saboteur>},
+        {"RechargeTimes", "SonarPulse", "Recharge", "Sonar", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&RechargeTimesRecord::SonarPulse>},
+        {"RechargeTimes", "SpyPlane", "Recharge", "SpyPlane", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&RechargeTimesRecord::SpyPlane>},
+        {"AISettings", "AttackInterval", "AI", "AttackInterval", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&AISettingsRecord::AttackInterval>},
+        {"AISettings", "AttackDelay", "AI", "AttackDelay", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&AISettingsRecord::AttackDelay>},
+        {"AISettings", "PatrolScan", "AI", "PatrolScan", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&AISettingsRecord::PatrolScan>},
+        {"AISettings", "PathDelay", "AI", "PathDelay", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&AISettingsRecord::PathDelay>},
+        {"AISettings", "OreNearScan", "AI", "OreNearScan", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&AISettingsRecord::OreNearScan>},
+        {"AISettings", "OreFarScan", "AI", "OreFarScan", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&AISettingsRecord::OreFarScan>},
+        {"AISettings", "AutoCreateTime", "AI", "AutocreateTime", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&AISettingsRecord::AutoCreateTime>},
+        {"AISettings", "InfantryBaseMultiplier", "AI", "InfantryBaseMult", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&AISettingsRecord::InfantryBaseMultiplier>},
+        {"AISettings", "PowerSurplus", "AI", "PowerSurplus", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&AISettingsRecord::PowerSurplus>},
+        {"AISettings", "BaseAddSize", "AI", "BaseSizeAdd", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&AISettingsRecord::BaseAddSize>},
+        {"AISettings", "RefineryRatio", "AI", "RefineryRatio", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&AISettingsRecord::RefineryRatio>},
+        {"AISettings", "RefineryLimit", "AI", "RefineryLimit", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&AISettingsRecord::RefineryLimit>},
+        {"AISettings", "BarracksRatio", "AI", "BarracksRatio", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&AISettingsRecord::BarracksRatio>},
+        {"AISettings", "BarracksLimit", "AI", "BarracksLimit", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&AISettingsRecord::BarracksLimit>},
+        {"AISettings", "WarFactoryRatio", "AI", "WarRatio", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&AISettingsRecord::WarFactoryRatio>},
+        {"AISettings", "WarFactoryLimit", "AI", "WarLimit", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&AISettingsRecord::WarFactoryLimit>},
+        {"AISettings", "DefenseRatio", "AI", "DefenseRatio", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&AISettingsRecord::DefenseRatio>},
+        {"AISettings", "DefenseLimit", "AI", "DefenseLimit", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&AISettingsRecord::DefenseLimit>},
+        {"AISettings", "AARatio", "AI", "AARatio", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&AISettingsRecord::AARatio>},
+        {"AISettings", "AALimit", "AI", "AALimit", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&AISettingsRecord::AALimit>},
+        {"AISettings", "TeslaRatio", "AI", "TeslaRatio", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&AISettingsRecord::TeslaRatio>},
+        {"AISettings", "TeslaLimit", "AI", "TeslaLimit", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&AISettingsRecord::TeslaLimit>},
+        {"AISettings", "HelipadRatio", "AI", "HelipadRatio", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&AISettingsRecord::HelipadRatio>},
+        {"AISettings", "HelipadLimit", "AI", "HelipadLimit", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&AISettingsRecord::HelipadLimit>},
+        {"AISettings", "AirstripRatio", "AI", "AirstripRatio", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&AISettingsRecord::AirstripRatio>},
+        {"AISettings", "AirstripLimit", "AI", "AirstripLimit", "", -1, RulesForm::Fixed, RulesKeyClass::Known, Field<&AISettingsRecord::AirstripLimit>},
+        {"AISettings", "PowerEmergencyPercentage", "AI", "PowerEmergency", "", -1, RulesForm::PercentReal, RulesKeyClass::Known, Field<&AISettingsRecord::PowerEmergencyPercentage>},
+        {"AISettings", "InfantryReserve", "AI", "InfantryReserve", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&AISettingsRecord::InfantryReserve>},
+        {"AISettings", "CreditReserve", "AI", "CreditReserve", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&AISettingsRecord::CreditReserve>},
+        {"AISettings", "CompEasyBonus", "AI", "CompEasyBonus", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&AISettingsRecord::CompEasyBonus>},
+        {"AISettings", "Paranoid", "AI", "Paranoid", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&AISettingsRecord::Paranoid>},
+        {"IQSettings", "NumberOfIQLevels", "IQ", "MaxIQLevels", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&IQSettingsRecord::NumberOfIQLevels>},
+        {"IQSettings", "SuperWeapons", "IQ", "SuperWeapons", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&IQSettingsRecord::SuperWeapons>},
+        {"IQSettings", "Production", "IQ", "Production", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&IQSettingsRecord::Production>},
+        {"IQSettings", "GuardArea", "IQ", "GuardArea", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&IQSettingsRecord::GuardArea>},
+        {"IQSettings", "RepairSell", "IQ", "RepairSell", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&IQSettingsRecord::RepairSell>},
+        {"IQSettings", "AutoCrush", "IQ", "AutoCrush", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&IQSettingsRecord::AutoCrush>},
+        {"IQSettings", "Scatter", "IQ", "Scatter", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&IQSettingsRecord::Scatter>},
+        {"IQSettings", "ContentScan", "IQ", "ContentScan", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&IQSettingsRecord::ContentScan>},
+        {"IQSettings", "Aircraft", "IQ", "Aircraft", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&IQSettingsRecord::Aircraft>},
+        {"IQSettings", "Harvester", "IQ", "Harvester", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&IQSettingsRecord::Harvester>},
+        {"IQSettings", "SellBack", "IQ", "SellBack", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&IQSettingsRecord::SellBack>},
+        {"MultiplayerSettings", "MinimumMoney", "MultiplayerDefaults", "Money", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&MultiplayerSettingsRecord::MinimumMoney>},
+        {"MultiplayerSettings", "MaximumMoney", "MultiplayerDefaults", "MaxMoney", "", -1, RulesForm::Integer, RulesKeyClass::Known, Field<&MultiplayerSettingsRecord::MaximumMoney>},
+        {"MultiplayerSettings", "ShadowGrow", "MultiplayerDefaults", "ShadowGrow", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&MultiplayerSettingsRecord::ShadowGrow>},
+        {"MultiplayerSettings", "Bases", "MultiplayerDefaults", "Bases", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&MultiplayerSettingsRecord::Bases>},
+        {"MultiplayerSettings", "OreGrows", "MultiplayerDefaults", "OreGrows", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&MultiplayerSettingsRecord::OreGrows>},
+        {"MultiplayerSettings", "Crates", "MultiplayerDefaults", "Crates", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&MultiplayerSettingsRecord::Crates>},
+        {"MultiplayerSettings", "AIPlayers", "MultiplayerDefaults", "AIPlayers", "", -1, RulesForm::Bool, RulesKeyClass::Unclear, Field<&MultiplayerSettingsRecord::AIPlayers>},
+        {"MultiplayerSettings", "CaptureTheFlag", "MultiplayerDefaults", "CaptureTheFlag", "", -1, RulesForm::Bool, RulesKeyClass::Known, Field<&MultiplayerSettingsRecord::CaptureTheFlag>},
     };
     return rows;
 }
@@ -674,55 +617,55 @@ int RulesElementCount(RulesElements elements) noexcept {
 
 std::string_view RulesFormName(RulesForm form) noexcept {
     switch (form) {
-    case F::None:
+    case RulesForm::None:
         return "";
-    case F::Integer:
+    case RulesForm::Integer:
         return "integer";
-    case F::Fixed:
+    case RulesForm::Fixed:
         return "fixed";
-    case F::Percent:
+    case RulesForm::Percent:
         return "percent";
-    case F::PercentReal:
+    case RulesForm::PercentReal:
         return "percent-real";
-    case F::Bool:
+    case RulesForm::Bool:
         return "bool";
-    case F::Armour:
+    case RulesForm::Armour:
         return "armour";
-    case F::Owner:
+    case RulesForm::Owner:
         return "owner";
-    case F::Weapon:
+    case RulesForm::Weapon:
         return "weapon";
-    case F::WeaponOrNone:
+    case RulesForm::WeaponOrNone:
         return "weapon-or-none";
-    case F::Structure:
+    case RulesForm::Structure:
         return "structure";
-    case F::StructureOrNone:
+    case RulesForm::StructureOrNone:
         return "structure-or-none";
-    case F::Vehicle:
+    case RulesForm::Vehicle:
         return "vehicle";
-    case F::Projectile:
+    case RulesForm::Projectile:
         return "projectile";
-    case F::Warhead:
+    case RulesForm::Warhead:
         return "warhead";
-    case F::Powerup:
+    case RulesForm::Powerup:
         return "powerup";
-    case F::WeaponAnim:
+    case RulesForm::WeaponAnim:
         return "weapon-anim";
-    case F::ProjectileImage:
+    case RulesForm::ProjectileImage:
         return "projectile-image";
-    case F::PowerupImage:
+    case RulesForm::PowerupImage:
         return "powerup-image";
-    case F::CrateUnit:
+    case RulesForm::CrateUnit:
         return "crate-unit";
-    case F::InfantryImage:
+    case RulesForm::InfantryImage:
         return "infantry-image";
-    case F::Sound:
+    case RulesForm::Sound:
         return "sound";
-    case F::PowerupValue:
+    case RulesForm::PowerupValue:
         return "powerup-value";
-    case F::Name:
+    case RulesForm::Name:
         return "name";
-    case F::LeptonFlag:
+    case RulesForm::LeptonFlag:
         return "lepton-flag";
     }
     return "";
@@ -730,11 +673,11 @@ std::string_view RulesFormName(RulesForm form) noexcept {
 
 std::string_view RulesKeyClassName(RulesKeyClass keyClass) noexcept {
     switch (keyClass) {
-    case K::Known:
+    case RulesKeyClass::Known:
         return "known";
-    case K::Unclear:
+    case RulesKeyClass::Unclear:
         return "unclear";
-    case K::None:
+    case RulesKeyClass::None:
         return "none";
     }
     return "";
@@ -746,7 +689,7 @@ std::string_view RulesSectionText(const RulesKeyRow& row) noexcept {
 
 std::string RulesKeyText(const RulesKeyRow& row) {
     std::string text;
-    if (row.keyClass == K::None) return text;
+    if (row.keyClass == RulesKeyClass::None) return text;
     if (row.key.empty()) {
         text = "<Powerup> item ";
         text += std::to_string(row.item);

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "settings/ReportCategory.h"
 #include "settings/SettingsRecord.h"
 
 namespace kestrune {
@@ -87,8 +88,8 @@ struct FieldValue {
 struct RulesField {
     FieldKind kind;
     RulesElements elements;
-    int category;      // the block's place in the report's category order, 0-based
-    long long minimum; // the range an integer field holds
+    ReportCategory category; // the report category that shows the block
+    long long minimum;       // the range an integer field holds
     long long maximum;
     std::size_t size; // bytes of one element's field
     std::size_t textCapacity;

@@ -1,7 +1,7 @@
 // Default artificial intelligence settings.
-#include "AISettingsRecord.h"
+#include "settings/AISettingsRecord.h"
 
-#include "DefaultTables.h"
+#include "settings/DefaultTables.h"
 
 namespace kestrune {
 

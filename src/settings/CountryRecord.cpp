@@ -1,7 +1,7 @@
 // Default country modifiers: every factor is 1 except at most one per country.
-#include "CountryRecord.h"
+#include "settings/CountryRecord.h"
 
-#include "DefaultTables.h"
+#include "settings/DefaultTables.h"
 
 namespace kestrune {
 

@@ -2,7 +2,7 @@
 // 6 Greece, 7 Turkey, 8 Spain.
 #pragma once
 
-#include "LittleEndian.h"
+#include "settings/LittleEndian.h"
 
 namespace kestrune {
 

@@ -1,9 +1,9 @@
 // Default crate settings and crate powerups.
-#include "CrateRecords.h"
+#include "settings/CrateRecords.h"
 
 #include <string_view>
 
-#include "DefaultTables.h"
+#include "settings/DefaultTables.h"
 
 namespace kestrune {
 

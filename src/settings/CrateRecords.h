@@ -1,7 +1,7 @@
 // Crate settings and the seventeen crate powerups.
 #pragma once
 
-#include "LittleEndian.h"
+#include "settings/LittleEndian.h"
 
 namespace kestrune {
 

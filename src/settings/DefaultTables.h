@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "LittleEndian.h"
+#include "settings/LittleEndian.h"
 
 namespace kestrune::defaults {
 

@@ -1,7 +1,7 @@
 // Default difficulty levels.
-#include "DifficultyRecord.h"
+#include "settings/DifficultyRecord.h"
 
-#include "DefaultTables.h"
+#include "settings/DefaultTables.h"
 
 namespace kestrune {
 

@@ -1,7 +1,7 @@
 // The three difficulty levels: 1 Easy, 2 Normal, 3 Difficult.
 #pragma once
 
-#include "LittleEndian.h"
+#include "settings/LittleEndian.h"
 
 namespace kestrune {
 

@@ -1,8 +1,8 @@
 // Defaults of the general blocks: every field of a block is written, so each
 // routine copies one complete constant record.
-#include "GeneralRecords.h"
+#include "settings/GeneralRecords.h"
 
-#include "DefaultTables.h"
+#include "settings/DefaultTables.h"
 
 namespace kestrune {
 

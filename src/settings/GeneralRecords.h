@@ -3,7 +3,7 @@
 // miscellaneous switches.
 #pragma once
 
-#include "LittleEndian.h"
+#include "settings/LittleEndian.h"
 
 namespace kestrune {
 

@@ -1,7 +1,7 @@
 // Default IQ settings.
-#include "IQSettingsRecord.h"
+#include "settings/IQSettingsRecord.h"
 
-#include "DefaultTables.h"
+#include "settings/DefaultTables.h"
 
 namespace kestrune {
 

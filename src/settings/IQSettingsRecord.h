@@ -1,7 +1,7 @@
 // IQ settings of the computer players.
 #pragma once
 
-#include "LittleEndian.h"
+#include "settings/LittleEndian.h"
 
 namespace kestrune {
 

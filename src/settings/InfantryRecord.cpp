@@ -1,11 +1,11 @@
 // Default infantry types. The table holds each type's resulting values; the
 // routine writes the base first and leaves ExtraB, and ExtraA of every type
 // but the Attack Dog, as they were.
-#include "InfantryRecord.h"
+#include "settings/InfantryRecord.h"
 
 #include <iterator>
 
-#include "DefaultTables.h"
+#include "settings/DefaultTables.h"
 
 namespace kestrune {
 

@@ -1,7 +1,7 @@
 // Infantry types: twenty-four of them, element i named by InfantryNameTable entry i.
 #pragma once
 
-#include "LittleEndian.h"
+#include "settings/LittleEndian.h"
 
 namespace kestrune {
 

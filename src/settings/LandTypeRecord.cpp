@@ -1,7 +1,7 @@
 // Default land types: every land type writes all five fields.
-#include "LandTypeRecord.h"
+#include "settings/LandTypeRecord.h"
 
-#include "DefaultTables.h"
+#include "settings/DefaultTables.h"
 
 namespace kestrune {
 

@@ -1,7 +1,7 @@
 // Land types: nine of them, element i named by LandTypeNameTable entry i.
 #pragma once
 
-#include "LittleEndian.h"
+#include "settings/LittleEndian.h"
 
 namespace kestrune {
 

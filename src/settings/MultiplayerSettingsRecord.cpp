@@ -1,7 +1,7 @@
 // Default multiplayer settings.
-#include "MultiplayerSettingsRecord.h"
+#include "settings/MultiplayerSettingsRecord.h"
 
-#include "DefaultTables.h"
+#include "settings/DefaultTables.h"
 
 namespace kestrune {
 

@@ -1,7 +1,7 @@
 // Multiplayer settings.
 #pragma once
 
-#include "LittleEndian.h"
+#include "settings/LittleEndian.h"
 
 namespace kestrune {
 

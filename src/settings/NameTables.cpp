@@ -2,7 +2,7 @@
 // code to its last, in code order; the texts are the program's vocabulary
 // and are kept exactly as the game's tools spell them, misspellings, a
 // trailing blank and doubled ampersands included.
-#include "NameTables.h"
+#include "settings/NameTables.h"
 
 #include <iterator>
 

@@ -1,4 +1,4 @@
-#include "OleAutomationDate.h"
+#include "settings/OleAutomationDate.h"
 
 #include <chrono>
 #include <ctime>

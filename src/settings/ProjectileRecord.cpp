@@ -1,7 +1,7 @@
 // Default projectiles.
-#include "ProjectileRecord.h"
+#include "settings/ProjectileRecord.h"
 
-#include "DefaultTables.h"
+#include "settings/DefaultTables.h"
 
 namespace kestrune {
 

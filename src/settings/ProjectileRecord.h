@@ -1,7 +1,7 @@
 // Projectiles: eighteen of them, element i named by ProjectileDescriptionTable entry i.
 #pragma once
 
-#include "LittleEndian.h"
+#include "settings/LittleEndian.h"
 
 namespace kestrune {
 

@@ -1,7 +1,7 @@
 // Default recharge times of the special weapons.
-#include "RechargeTimesRecord.h"
+#include "settings/RechargeTimesRecord.h"
 
-#include "DefaultTables.h"
+#include "settings/DefaultTables.h"
 
 namespace kestrune {
 

@@ -1,7 +1,7 @@
 // Recharge times of the special weapons.
 #pragma once
 
-#include "LittleEndian.h"
+#include "settings/LittleEndian.h"
 
 namespace kestrune {
 

@@ -1,6 +1,6 @@
-#include "SettingsRecord.h"
+#include "settings/SettingsRecord.h"
 
-#include "OleAutomationDate.h"
+#include "settings/OleAutomationDate.h"
 
 namespace kestrune {
 

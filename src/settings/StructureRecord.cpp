@@ -1,11 +1,11 @@
 // Default structures. The table holds each structure's resulting values; the
 // routine writes the base first so that fields outside the table get the
 // base's values, and leaves ExtraB (and the cells marked NW) as they were.
-#include "StructureRecord.h"
+#include "settings/StructureRecord.h"
 
 #include <iterator>
 
-#include "DefaultTables.h"
+#include "settings/DefaultTables.h"
 
 namespace kestrune {
 

@@ -1,7 +1,7 @@
 // Structure types: fifty of them, element i named by StructureNameTable entry i.
 #pragma once
 
-#include "LittleEndian.h"
+#include "settings/LittleEndian.h"
 
 namespace kestrune {
 

@@ -1,11 +1,11 @@
 // Default unit names and tech levels of structures, vehicles and infantry.
-#include "UnitNamesAndTechLevels.h"
+#include "settings/UnitNamesAndTechLevels.h"
 
 #include <cstdint>
 #include <iterator>
 #include <span>
 
-#include "NameTables.h"
+#include "settings/NameTables.h"
 
 namespace kestrune {
 

@@ -1,7 +1,7 @@
 // Unit names and tech levels of structures, vehicles and infantry types.
 #pragma once
 
-#include "LittleEndian.h"
+#include "settings/LittleEndian.h"
 
 namespace kestrune {
 

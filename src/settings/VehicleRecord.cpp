@@ -2,11 +2,11 @@
 // routine writes the base first, never touches Image, and leaves the cells
 // marked NW (Ammo of the MCV, the convoy truck and the ants; ExtraD of all
 // but the Warrior and Scout Ants) as they were.
-#include "VehicleRecord.h"
+#include "settings/VehicleRecord.h"
 
 #include <iterator>
 
-#include "DefaultTables.h"
+#include "settings/DefaultTables.h"
 
 namespace kestrune {
 

@@ -1,7 +1,7 @@
 // Vehicle types: twenty-nine of them, element i named by VehicleNameTable entry i.
 #pragma once
 
-#include "LittleEndian.h"
+#include "settings/LittleEndian.h"
 
 namespace kestrune {
 

@@ -1,7 +1,7 @@
 // Default warheads.
-#include "WarheadRecord.h"
+#include "settings/WarheadRecord.h"
 
-#include "DefaultTables.h"
+#include "settings/DefaultTables.h"
 
 namespace kestrune {
 

@@ -1,7 +1,7 @@
 // Warheads: eight of them, element i named by WarheadDescriptionTable entry i.
 #pragma once
 
-#include "LittleEndian.h"
+#include "settings/LittleEndian.h"
 
 namespace kestrune {
 

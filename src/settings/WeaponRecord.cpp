@@ -1,7 +1,7 @@
 // Default weapons.
-#include "WeaponRecord.h"
+#include "settings/WeaponRecord.h"
 
-#include "DefaultTables.h"
+#include "settings/DefaultTables.h"
 
 namespace kestrune {
 

@@ -1,7 +1,7 @@
 // Weapons: thirty-six of them, element i named by WeaponNameTable entry i.
 #pragma once
 
-#include "LittleEndian.h"
+#include "settings/LittleEndian.h"
 
 namespace kestrune {
 

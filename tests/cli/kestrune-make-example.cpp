@@ -25,8 +25,8 @@
 #include <string_view>
 #include <vector>
 
-#include "RecordBuilder.h"
 #include "report/Cp1252.h"
+#include "tests/support/RecordBuilder.h"
 
 namespace kestrune {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "RecordBuilder.h"
 #include "compare/Comparison.h"
 #include "compare/InputFile.h"
+#include "tests/support/RecordBuilder.h"
 
 namespace kestrune {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "RecordBuilder.h"
 #include "compare/Comparison.h"
 #include "compare/ReportOutput.h"
+#include "tests/support/RecordBuilder.h"
 
 namespace kestrune {
 namespace {
@@ -53,8 +53,7 @@ TEST(ReportFormatTable, NamesAndFileNamesPickTheirFormat) {
     ASSERT_EQ(ReportFormats().size(), 6u);
     EXPECT_EQ(ReportFormats().front().format, ReportFormat::Text);
     EXPECT_EQ(ReportFormats().front().dialogFilter, "Text File (*.txt)");
-    for (const ReportFormatInfo& info : ReportFormats())
-        EXPECT_EQ(&ReportFormatInfoOf(info.format), &info);
+    for (const ReportFormatInfo& info : ReportFormats()) EXPECT_EQ(&ReportFormatInfoOf(info.format), &info);
     EXPECT_FALSE(ReportFormatInfoOf(ReportFormat::RulesFragment).needsGrid);
 }
 
@@ -117,8 +116,8 @@ TEST_F(ReportWriterTest, ShownRowsLimitTheReportButNotItsVerdict) {
 TEST_F(ReportWriterTest, TheRulesFragmentTellsWhetherItHoldsKeys) {
     ComparisonSession session(messages_);
     Comparison comparison;
-    for (const auto& [text, keys] : std::vector<std::pair<std::string, bool>>{{"[3TNK]\nStrength=900\n", true},
-                                                                                {"[3TNK]\n", false}}) {
+    for (const auto& [text, keys] :
+         std::vector<std::pair<std::string, bool>>{{"[3TNK]\nStrength=900\n", true}, {"[3TNK]\n", false}}) {
         SCOPED_TRACE(text);
         session.loadFile(write("mod.ini", text));
         session.prepare(comparison);

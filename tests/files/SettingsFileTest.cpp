@@ -24,8 +24,8 @@
 #include <thread>
 #include <vector>
 
-#include "RecordBuilder.h"
 #include "files/SettingsFile.h"
+#include "tests/support/RecordBuilder.h"
 
 namespace kestrune {
 namespace {

@@ -1,49 +1,28 @@
-// Narrowing a grid (the window's filter and its copy commands), the summary
-// line, and the tab-separated rows a copy puts on the clipboard.
+// Narrowing a grid: the window's filter, and the rows its copy commands
+// take with their headings.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "RecordBuilder.h"
-#include "ReportRows.h"
 #include "report/ChangeFilter.h"
-#include "report/ChangeSummary.h"
-#include "report/GenerateChanges.h"
-#include "report/MarkdownReport.h"
-#include "report/TabSeparatedText.h"
+#include "tests/report/ReportGrids.h"
+#include "tests/support/ReportRows.h"
 
 namespace kestrune::testing {
 namespace {
 
-// Rows:  1 !General Crate Settings   2 Crate Minimum (up)   3 Crate Maximum (down)
-//        4 !Vehicle Settings          5 !- Light Tank        6 Name (changed)
-//        7 Speed (up)                 8 !- Heavy Tank        9 Cost (down)
-ChangeGrid SampleGrid(bool verbose = true) {
-    const SettingsRecord defaults = DefaultRecord();
-    SettingsRecord r = defaults;
-    SetField(r, "CrateSettings", 0, "CrateMinimum", 4);
-    SetField(r, "CrateSettings", 0, "CrateMaximum", 2);
-    SetText(r, "VehicleNames", 2, "Name", "Fast \xC9lan Tank");
-    SetField(r, "Vehicles", 2, "Speed", 12);
-    SetField(r, "Vehicles", 3, "Cost", 100);
-    ChangeGrid grid;
-    grid.writeTitles();
-    GenerateChanges(defaults, r, grid, verbose ? RelationForm::Words : RelationForm::Arrows, nullptr);
-    return grid;
-}
-
 TEST(ChangeFilter, SampleGridHasTheRowsTheTestsAssume) {
-    const ChangeGrid grid = SampleGrid();
+    const ChangeGrid grid = SampleChangeGrid();
     ASSERT_EQ(grid.changeRowCount(), 9);
     EXPECT_EQ(grid.headingText(1), "General Crate Settings");
     EXPECT_EQ(grid.headingText(5), "Light Tank");
     EXPECT_EQ(grid.headingText(8), "Heavy Tank");
-    EXPECT_EQ(grid.cell(0, 9), "    Cost ");
+    EXPECT_EQ(grid.text(9, 0), "    Cost ");
 }
 
 TEST(ChangeFilter, KeepsMatchingRowsWithTheirHeadings) {
-    const ChangeGrid grid = SampleGrid();
+    const ChangeGrid grid = SampleChangeGrid();
     const struct {
         const char* text;
         std::vector<int> rows;
@@ -86,13 +65,13 @@ TEST(ChangeFilter, FoldsTheCodePagesLetters) {
     EXPECT_EQ(FoldCase('@'), '@');
 
     // A filter finds the "É" of a name typed as "é".
-    ChangeGrid grid = SampleGrid();
-    grid.setCell(0, 6, "    \xC9lan ");
+    ChangeGrid grid = SampleChangeGrid();
+    grid.setText(6, 0, "    \xC9lan ");
     EXPECT_EQ(FilterChangeRows(grid, "\xE9LAN").rows, (std::vector<int>{4, 5, 6}));
 }
 
 TEST(ExtractRows, ChosenRowsComeWithTheirHeadingsOnce) {
-    const ChangeGrid grid = SampleGrid();
+    const ChangeGrid grid = SampleChangeGrid();
     const struct {
         std::vector<int> chosen;
         std::vector<int> expected; // source rows in the new grid
@@ -116,53 +95,6 @@ TEST(ExtractRows, ChosenRowsComeWithTheirHeadingsOnce) {
             EXPECT_EQ(RowAt(part, static_cast<int>(i) + 1), RowAt(grid, c.expected[i]));
         EXPECT_EQ(part.upRelation(), grid.upRelation());
     }
-}
-
-TEST(ChangeSummary, CountsChangesObjectsAndRelations) {
-    EXPECT_EQ(ChangeSummaryText(CountChanges(SampleGrid())), "5 changes in 3 objects: 2 up, 2 down, 1 changed");
-    EXPECT_EQ(ChangeSummaryText(CountChanges(SampleGrid(false))), "5 changes in 3 objects: 2 up, 2 down, 1 changed");
-    const ChangeGrid grid = SampleGrid();
-    const std::vector<int> one{9};
-    EXPECT_EQ(ChangeSummaryText(CountChanges(ExtractRows(grid, one))), "1 change in 1 object: 0 up, 1 down, 0 changed");
-    EXPECT_EQ(ChangeSummaryText(CountChanges(ChangeGrid{})), "0 changes in 0 objects: 0 up, 0 down, 0 changed");
-}
-
-TEST(TabSeparatedText, RowsAndHeadingsAsLines) {
-    const ChangeGrid grid = SampleGrid();
-    const std::vector<int> chosen{3, 6};
-    std::string out;
-    AppendTabSeparatedRows(out, ExtractRows(grid, chosen), RelationForm::Words);
-    EXPECT_EQ(out, "General Crate Settings\n"
-                   "Crate Maximum\t2\tdown from\t255\n"
-                   "Vehicle Settings\n"
-                   "- Light Tank\n"
-                   "Name\tFast \xC3\x89lan Tank\tchanged from\tLight Tank\n");
-
-    std::string arrows;
-    AppendTabSeparatedRows(arrows, ExtractRows(SampleGrid(false), chosen), RelationForm::Arrows);
-    EXPECT_NE(arrows.find("\t2\t\xE2\x87\xA9\t255\n"), std::string::npos);
-    EXPECT_NE(arrows.find("\t\xE2\x87\xB3\t"), std::string::npos);
-}
-
-TEST(TabSeparatedText, TabsAndLineBreaksInNamesCannotSplitARow) {
-    ChangeGrid grid = SampleGrid();
-    grid.setCell(1, 6, "a\tb\r\nc");
-    const std::vector<int> chosen{6};
-    std::string out;
-    AppendTabSeparatedRows(out, ExtractRows(grid, chosen), RelationForm::Words);
-    EXPECT_NE(out.find("Name\ta b  c\tchanged from\tLight Tank\n"), std::string::npos);
-}
-
-TEST(MarkdownChanges, CopiesOnlyHeadingsAndTables) {
-    const ChangeGrid grid = SampleGrid();
-    const std::vector<int> chosen{7};
-    std::string out;
-    AppendMarkdownChanges(out, ExtractRows(grid, chosen), RelationForm::Words);
-    EXPECT_EQ(out, "## Vehicle Settings\n\n"
-                   "### Light Tank\n\n"
-                   "| Setting | New | Relation | Old |\n"
-                   "|---------|-----|----------|-----|\n"
-                   "| Speed   | 12  | up from  | 9   |\n\n");
 }
 
 } // namespace

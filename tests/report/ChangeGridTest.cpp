@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "ReportRows.h"
 #include "report/GenerateChanges.h"
+#include "tests/support/ReportRows.h"
 
 namespace kestrune::testing {
 namespace {
@@ -34,44 +34,57 @@ TEST(ChangeGrid, TitlesGoToRowZero) {
 
 TEST(ChangeGrid, CellsBeyondTheRowCountPersistUntilASmallerCountDiscardsThem) {
     ChangeGrid grid;
-    grid.setCell(0, 7, "seven");
-    grid.setCell(3, 9, "nine");
+    grid.setText(7, 0, "seven");
+    grid.setText(9, 3, "nine");
     EXPECT_EQ(grid.rowCount(), 2);
-    EXPECT_EQ(grid.cell(0, 7), "seven");
+    EXPECT_EQ(grid.text(7, 0), "seven");
 
     grid.setRowCount(10); // raising the count shows them
-    EXPECT_EQ(grid.cell(0, 7), "seven");
-    EXPECT_EQ(grid.cell(3, 9), "nine");
+    EXPECT_EQ(grid.text(7, 0), "seven");
+    EXPECT_EQ(grid.text(9, 3), "nine");
 
     grid.setRowCount(8); // from row 8 on everything goes
     EXPECT_EQ(grid.rowCount(), 8);
-    EXPECT_EQ(grid.cell(0, 7), "seven");
-    EXPECT_EQ(grid.cell(3, 9), "");
+    EXPECT_EQ(grid.text(7, 0), "seven");
+    EXPECT_EQ(grid.text(9, 3), "");
 
     grid.setRowCount(20); // and does not come back
-    EXPECT_EQ(grid.cell(3, 9), "");
+    EXPECT_EQ(grid.text(9, 3), "");
 }
 
 TEST(ChangeGrid, ASmallerCountAlsoDiscardsRowsWrittenBeyondTheOldCount) {
     ChangeGrid grid;
     grid.setRowCount(5);
-    grid.setCell(1, 3, "kept");
-    grid.setCell(1, 12, "beyond");
+    grid.setText(3, 1, "kept");
+    grid.setText(12, 1, "beyond");
     grid.setRowCount(4);
-    EXPECT_EQ(grid.cell(1, 3), "kept");
-    EXPECT_EQ(grid.cell(1, 12), "");
+    EXPECT_EQ(grid.text(3, 1), "kept");
+    EXPECT_EQ(grid.text(12, 1), "");
 }
 
-TEST(ChangeGrid, CellRefWritesInPlaceAndOutsideCellsReadEmpty) {
+TEST(ChangeGrid, TextRefWritesInPlaceAndOutsideCellsReadEmpty) {
     ChangeGrid grid;
-    grid.cellRef(2, 4) = "abc";
-    grid.cellRef(2, 4).append("def");
-    EXPECT_EQ(grid.cell(2, 4), "abcdef");
-    EXPECT_EQ(grid.cell(4, 4), "");
-    EXPECT_EQ(grid.cell(-1, 4), "");
-    EXPECT_EQ(grid.cell(0, -1), "");
+    grid.textRef(4, 2) = "abc";
+    grid.textRef(4, 2).append("def");
+    EXPECT_EQ(grid.text(4, 2), "abcdef");
+    EXPECT_EQ(grid.text(4, 4), "");
+    EXPECT_EQ(grid.text(4, -1), "");
+    EXPECT_EQ(grid.text(-1, 0), "");
+    EXPECT_THROW(grid.textRef(1, 4), std::out_of_range);
+    EXPECT_THROW(grid.setText(-1, 0, "x"), std::out_of_range);
+}
+
+// The window still names cells column first.
+TEST(ChangeGrid, ColumnFirstFormsReachTheSameCells) {
+    ChangeGrid grid;
+    grid.setCell(3, 5, "old");
+    EXPECT_EQ(grid.text(5, 3), "old");
+    grid.setText(6, 1, "new");
+    EXPECT_EQ(grid.cell(1, 6), "new");
+    grid.cellRef(2, 7) = " up from ";
+    EXPECT_EQ(grid.text(7, 2), " up from ");
+    EXPECT_EQ(grid.cell(7, 2), "");
     EXPECT_THROW(grid.cellRef(4, 1), std::out_of_range);
-    EXPECT_THROW(grid.setCell(0, -1, "x"), std::out_of_range);
 }
 
 // ---------------------------------------------------------------------------
@@ -145,7 +158,7 @@ TEST(RowWriters, ArrowRelationsAreBlankGlyphBlank) {
     AddTextChange("Changed ", "Yes", "No", grid);
     const std::string expected[] = {" \xF1 ", " \xF2 ", " \xF4 "};
     for (int row = 1; row <= 3; ++row) {
-        const std::string& relation = grid.cell(2, row);
+        const std::string& relation = grid.text(row, 2);
         ASSERT_EQ(relation.size(), 3u);
         EXPECT_EQ(relation, expected[row - 1]);
     }
@@ -156,8 +169,8 @@ TEST(RowWriters, RowsKeepTheRelationTextTheyWereWrittenWith) {
     AddIntegerChange("A ", 2, 1, grid);
     grid.setRelations(ArrowUpRelation, grid.downRelation(), grid.changedRelation());
     AddIntegerChange("B ", 2, 1, grid);
-    EXPECT_EQ(grid.cell(2, 1), " up from ");
-    EXPECT_EQ(grid.cell(2, 2), " \xF1 ");
+    EXPECT_EQ(grid.text(1, 2), " up from ");
+    EXPECT_EQ(grid.text(2, 2), " \xF1 ");
 }
 
 TEST(RowWriters, CategoryHeadingsByNumber) {
@@ -189,7 +202,7 @@ TEST(RowWriters, CategoryHeadingsByNumber) {
     ChangeGrid grid = GridWithRelations(true);
     for (int number = 1; number <= 23; ++number) {
         // A stale row underneath must not shine through the heading.
-        grid.setCell(1, number, "stale");
+        grid.setText(number, 1, "stale");
         AddCategoryHeading(static_cast<ReportCategory>(number), grid);
         EXPECT_EQ(grid.changeRowCount(), number);
         EXPECT_EQ(RowAt(grid, number), Heading(titles[number - 1]));
@@ -220,30 +233,37 @@ TEST(RowKinds, HeadingsAreToldByTheirMarkerAndValueRowsByContent) {
     AddRealChange("Speed ", 1.0f, 2.0f, grid);
     AddTextChange("Name ", "Tank", "Light Tank", grid);
     // A value row whose label is empty still counts as a value row.
-    grid.setCell(1, 6, "5");
+    grid.setText(6, 1, "5");
     // An unknown category number still writes a heading with an empty title.
     grid.setChangeRowCount(6);
     AddCategoryHeading(static_cast<ReportCategory>(99), grid);
+
+    // A Setting cell written by hand with the marker but without the blank
+    // of an object heading is a category heading.
+    grid.setText(8, 0, "!-Odd");
 
     const struct {
         int row;
         RowKind kind;
         std::string_view heading;
+        std::string_view shown;
     } cases[] = {
-        {0, RowKind::Titles, ""},
-        {1, RowKind::Category, "Vehicle Settings"},
-        {2, RowKind::Object, "Light Tank"},
-        {3, RowKind::Value, ""},
-        {4, RowKind::Value, ""},
-        {5, RowKind::Value, ""},
-        {6, RowKind::Value, ""},
-        {7, RowKind::Category, ""},
-        {8, RowKind::Empty, ""},
+        {0, RowKind::Titles, "", ""},
+        {1, RowKind::Category, "Vehicle Settings", "Vehicle Settings"},
+        {2, RowKind::Object, "Light Tank", "- Light Tank"},
+        {3, RowKind::Value, "", ""},
+        {4, RowKind::Value, "", ""},
+        {5, RowKind::Value, "", ""},
+        {6, RowKind::Value, "", ""},
+        {7, RowKind::Category, "", ""},
+        {8, RowKind::Category, "-Odd", "-Odd"},
+        {9, RowKind::Empty, "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
         EXPECT_EQ(grid.rowKind(c.row), c.kind);
         EXPECT_EQ(grid.headingText(c.row), c.heading);
+        EXPECT_EQ(grid.shownHeading(c.row), c.shown);
     }
     EXPECT_EQ(grid.relation(3), Relation::Up);
     EXPECT_EQ(grid.relation(4), Relation::Down);

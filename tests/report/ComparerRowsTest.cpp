@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "RecordBuilder.h"
-#include "ReportRows.h"
 #include "report/GenerateChanges.h"
 #include "settings/NameTables.h"
+#include "tests/support/RecordBuilder.h"
+#include "tests/support/ReportRows.h"
 
 namespace kestrune::testing {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "ReportGrids.h"
 #include "report/ChangeGrid.h"
+#include "tests/report/ReportGrids.h"
 
 namespace kestrune::testing {
 namespace {

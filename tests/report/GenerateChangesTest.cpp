@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "RecordBuilder.h"
-#include "ReportRows.h"
 #include "report/GenerateChanges.h"
 #include "settings/NameTables.h"
+#include "tests/support/RecordBuilder.h"
+#include "tests/support/ReportRows.h"
 
 namespace kestrune::testing {
 namespace {
@@ -224,9 +224,9 @@ TEST_F(GenerateChangesTest, WordsOrArrowsFollowTheVerboseFlagOfEachRun) {
     EXPECT_EQ(grid.upRelation(), " up from ");
     EXPECT_EQ(grid.downRelation(), " down from ");
     EXPECT_EQ(grid.changedRelation(), " changed from ");
-    EXPECT_EQ(grid.cell(2, 2), " up from ");
-    EXPECT_EQ(grid.cell(2, 3), " down from ");
-    EXPECT_EQ(grid.cell(2, 5), " changed from ");
+    EXPECT_EQ(grid.text(2, 2), " up from ");
+    EXPECT_EQ(grid.text(3, 2), " down from ");
+    EXPECT_EQ(grid.text(5, 2), " changed from ");
 
     Run(false);
     EXPECT_EQ(grid.upRelation(), "\x20\xF1\x20");

@@ -8,23 +8,13 @@
 #include <fstream>
 #include <string>
 
-#include "RecordBuilder.h"
 #include "report/GenerateChanges.h"
 #include "report/HtmlReport.h"
+#include "tests/support/ChangedTanks.h"
+#include "tests/support/RecordBuilder.h"
 
 namespace kestrune::testing {
 namespace {
-
-SettingsRecord ChangedTanks(const SettingsRecord& defaults) {
-    SettingsRecord r = defaults;
-    SetField(r, "CrateSettings", 0, "CrateMinimum", 4);
-    SetField(r, "CrateSettings", 0, "CrateMaximum", 2);
-    SetField(r, "SpecialWeapons", 0, "ChronoshiftKillCargo", 0);
-    SetText(r, "VehicleNames", 2, "Name", "Fast Light Tank");
-    SetField(r, "Vehicles", 2, "Speed", 12);
-    SetText(r, "Header", 0, "FileDescription", "Fast tanks");
-    return r;
-}
 
 std::string Html(const SettingsRecord& oldRecord, const SettingsRecord& newRecord, const ReportColours& colours = {},
                  RelationForm form = RelationForm::Words) {

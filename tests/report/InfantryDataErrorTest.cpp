@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "RecordBuilder.h"
-#include "ReportRows.h"
 #include "report/GenerateChanges.h"
+#include "tests/support/RecordBuilder.h"
+#include "tests/support/ReportRows.h"
 
 namespace kestrune::testing {
 namespace {
@@ -36,13 +36,6 @@ const BadValue BadValues[] = {
 
 constexpr int Flamer = 5; // "FlameThrower"
 
-std::vector<GridRow> Report(const SettingsRecord& reference, const SettingsRecord& current) {
-    ChangeGrid grid;
-    grid.writeTitles();
-    GenerateChanges(reference, current, grid, RelationForm::Words, nullptr);
-    return KeptRows(grid);
-}
-
 const std::vector<GridRow> FlamerError{Heading("Infantry Settings"), Heading("- FlameThrower"),
                                        Value("Error in ", "FlameThrower", Changed, "**DATA ERROR**")};
 
@@ -52,7 +45,7 @@ TEST(InfantryDataError, EveryNamedFieldFailsOnTheNewSide) {
         const SettingsRecord reference = DefaultRecord();
         SettingsRecord current = reference;
         SetField(current, "Infantry", Flamer, bad.field, bad.value);
-        EXPECT_EQ(Report(reference, current), FlamerError);
+        EXPECT_EQ(ReportRows(reference, current), FlamerError);
     }
 }
 
@@ -65,7 +58,7 @@ TEST(InfantryDataError, EveryNamedFieldFailsOnTheOldSide) {
         const SettingsRecord current = reference;
         SetField(reference, "Infantry", Flamer, bad.field, bad.value);
         SetText(reference, "InfantryNames", Flamer, "Name", "Old Flamer");
-        EXPECT_EQ(Report(reference, current),
+        EXPECT_EQ(ReportRows(reference, current),
                   (std::vector<GridRow>{Heading("Infantry Settings"), Heading("- FlameThrower"),
                                         Value("Name ", "FlameThrower", Changed, "Old Flamer"),
                                         Value("Error in ", "Old Flamer", Changed, "**DATA ERROR**")}));
@@ -83,7 +76,7 @@ TEST(InfantryDataError, StopsTheTypeAtTheFailingField) {
     SetField(current, "Infantry", Flamer, "Cost", 999);       // row 9: never shown
     SetField(current, "Infantry", Flamer, "UsesC4", 1);       // row 20: never shown
     SetField(current, "Infantry", Flamer + 1, "Speed", 6);
-    EXPECT_EQ(Report(reference, current),
+    EXPECT_EQ(ReportRows(reference, current),
               (std::vector<GridRow>{Heading("Infantry Settings"), Heading("- FlameThrower"),
                                     Value("Tech Level ", "7", Up, "6"),
                                     Value("Prerequisite ", "Iron Curtain", Changed, "Soviet Technology Centre"),
@@ -98,7 +91,7 @@ TEST(InfantryDataError, ImageNeverFails) {
         SettingsRecord current = reference;
         SetField(current, "Infantry", Flamer, "Image", image);
         SetField(current, "Infantry", Flamer, "UsesC4", 1);
-        EXPECT_EQ(Report(reference, current),
+        EXPECT_EQ(ReportRows(reference, current),
                   (std::vector<GridRow>{Heading("Infantry Settings"), Heading("- FlameThrower"),
                                         Value("Image ", "", Changed, "FlameThrower"),
                                         Value("Uses C4 ", "Yes", Changed, "No")}));
@@ -114,7 +107,7 @@ TEST(InfantryDataError, StructuresAndVehiclesGoOnAfterAValueWithoutText) {
     SetField(current, "Structures", 5, "Storage", 7);
     SetField(current, "Vehicles", 2, "Tracked", 2);
     SetField(current, "Vehicles", 2, "ArmourType", -3);
-    EXPECT_EQ(Report(reference, current),
+    EXPECT_EQ(ReportRows(reference, current),
               (std::vector<GridRow>{
                   Heading("Structure Settings"), Heading("- Weapons factory"), Value("Owner(s) ", "9", Changed, "Both"),
                   Value("Storage ", "7", Up, "0"), Heading("Vehicle Settings"), Heading("- Light Tank"),

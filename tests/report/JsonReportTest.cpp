@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "RecordBuilder.h"
-#include "ReportGrids.h"
 #include "report/ChangeGrid.h"
 #include "rules/RulesTextReader.h"
+#include "tests/report/ReportGrids.h"
+#include "tests/support/RecordBuilder.h"
 
 namespace kestrune::testing {
 namespace {

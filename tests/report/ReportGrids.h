@@ -1,8 +1,12 @@
-// Small change grids for the tests of the report writers, written through
-// the grid's own row writers as a comparison writes them.
+// Small change grids for the tests of the report writers and of the
+// window's filter and copy commands, written through the grid's own row
+// writers or by a comparison.
 #pragma once
 
 #include "report/ChangeGrid.h"
+#include "report/GenerateChanges.h"
+#include "settings/SettingsRecord.h"
+#include "tests/support/RecordBuilder.h"
 
 namespace kestrune::testing {
 
@@ -32,6 +36,25 @@ inline void WriteEmptyGrid(ChangeGrid& grid) {
     grid.useRelations(RelationForm::Words);
     grid.setChangeRowCount(0);
     grid.setRowCount(2);
+}
+
+// A comparison with the defaults, whose rows are
+//   1 !General Crate Settings   2 Crate Minimum (up)   3 Crate Maximum (down)
+//   4 !Vehicle Settings          5 !- Light Tank        6 Name (changed)
+//   7 Speed (up)                 8 !- Heavy Tank        9 Cost (down)
+// (the light tank's new name holds a code page 1252 capital E acute).
+inline ChangeGrid SampleChangeGrid(RelationForm form = RelationForm::Words) {
+    const SettingsRecord defaults = DefaultRecord();
+    SettingsRecord r = defaults;
+    SetField(r, "CrateSettings", 0, "CrateMinimum", 4);
+    SetField(r, "CrateSettings", 0, "CrateMaximum", 2);
+    SetText(r, "VehicleNames", 2, "Name", "Fast \xC9lan Tank");
+    SetField(r, "Vehicles", 2, "Speed", 12);
+    SetField(r, "Vehicles", 3, "Cost", 100);
+    ChangeGrid grid;
+    grid.writeTitles();
+    GenerateChanges(defaults, r, grid, form, nullptr);
+    return grid;
 }
 
 } // namespace kestrune::testing

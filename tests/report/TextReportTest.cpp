@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "RecordBuilder.h"
 #include "report/GenerateChanges.h"
 #include "report/TextReport.h"
+#include "tests/support/ChangedTanks.h"
+#include "tests/support/RecordBuilder.h"
 
 namespace kestrune::testing {
 namespace {
@@ -22,24 +23,9 @@ std::string Joined(const std::vector<std::string>& lines) {
 const std::string Spacer = "|                               |                               |                |         "
                            "                      |";
 
-// A few changes across categories: integers both ways, a sub-heading, a
-// real, a text row and a unit's name.
-SettingsRecord ChangedTanks(const SettingsRecord& defaults) {
-    SettingsRecord r = defaults;
-    SetField(r, "CrateSettings", 0, "CrateMinimum", 4);
-    SetField(r, "CrateSettings", 0, "CrateMaximum", 2);
-    SetField(r, "SpecialWeapons", 0, "ChronoshiftKillCargo", 0);
-    SetField(r, "Difficulty", 2, "Armour", 1.5);
-    SetText(r, "VehicleNames", 2, "Name", "Fast Light Tank");
-    SetField(r, "Vehicles", 2, "Speed", 12);
-    SetField(r, "CratePowerups", 8, "PowerupValue", 5000);
-    SetText(r, "Header", 0, "FileDescription", "Fast tanks");
-    return r;
-}
-
 TEST(BuildReportLines, VerboseReportMatchesItsFixture) {
     const SettingsRecord defaults = DefaultRecord();
-    const SettingsRecord current = ChangedTanks(defaults);
+    const SettingsRecord current = ChangedTanksWithRealAndPowerup(defaults);
     ChangeGrid grid;
     grid.writeTitles();
     GenerateChanges(defaults, current, grid, RelationForm::Words, nullptr);
@@ -50,7 +36,7 @@ TEST(BuildReportLines, VerboseReportMatchesItsFixture) {
 
 TEST(BuildReportLines, ArrowReportKeepsTheGlyphBytesAndMatchesItsFixture) {
     const SettingsRecord defaults = DefaultRecord();
-    const SettingsRecord current = ChangedTanks(defaults);
+    const SettingsRecord current = ChangedTanksWithRealAndPowerup(defaults);
     ChangeGrid grid;
     grid.writeTitles();
     GenerateChanges(defaults, current, grid, RelationForm::Arrows, nullptr);
@@ -68,19 +54,19 @@ TEST(BuildReportLines, ArrowReportKeepsTheGlyphBytesAndMatchesItsFixture) {
 TEST(BuildReportLines, WideCellsAreNeverCutAndMatchTheirFixture) {
     ChangeGrid grid;
     grid.writeTitles();
-    grid.setCell(0, 1, "!Heading of 31 characters ......"); // 31 once the ! is gone
-    grid.setCell(0, 2, "    Label of 31 characters ....");
-    grid.setCell(1, 2, "New value of 31 characters ....");
-    grid.setCell(2, 2, "sixteen chars ..");
-    grid.setCell(3, 2, "Old value of 31 characters ....");
-    grid.setCell(0, 3, "    Label of 32 characters .....");
-    grid.setCell(1, 3, "1");
-    grid.setCell(2, 3, " up from ");
-    grid.setCell(3, 3, "2");
-    grid.setCell(0, 4, "    Short label ");
-    grid.setCell(1, 4, "3");
-    grid.setCell(2, 4, " relation of 17 c");
-    grid.setCell(3, 4, "4");
+    grid.setText(1, 0, "!Heading of 31 characters ......"); // 31 once the ! is gone
+    grid.setText(2, 0, "    Label of 31 characters ....");
+    grid.setText(2, 1, "New value of 31 characters ....");
+    grid.setText(2, 2, "sixteen chars ..");
+    grid.setText(2, 3, "Old value of 31 characters ....");
+    grid.setText(3, 0, "    Label of 32 characters .....");
+    grid.setText(3, 1, "1");
+    grid.setText(3, 2, " up from ");
+    grid.setText(3, 3, "2");
+    grid.setText(4, 0, "    Short label ");
+    grid.setText(4, 1, "3");
+    grid.setText(4, 2, " relation of 17 c");
+    grid.setText(4, 3, "4");
     grid.setRowCount(6); // row 5 was never written: a line like the spacer
     std::vector<std::string> lines;
     BuildReportLines(lines, grid, "/mods/Wide.vnt", CompareMode::Defaults, "");

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "RecordBuilder.h"
 #include "report/UnreadKeys.h"
 #include "rules/RulesTextReader.h"
+#include "tests/support/RecordBuilder.h"
 
 namespace kestrune::testing {
 namespace {

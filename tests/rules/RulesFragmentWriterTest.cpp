@@ -12,13 +12,14 @@
 #include <tuple>
 #include <vector>
 
-#include "../report/ReportRows.h"
-#include "RecordBuilder.h"
-#include "RulesReaderTestSupport.h"
 #include "files/SettingsFile.h"
 #include "report/GenerateChanges.h"
 #include "rules/RulesFragmentWriter.h"
 #include "rules/RulesKeyTable.h"
+#include "tests/rules/RulesReaderTestSupport.h"
+#include "tests/support/EverythingChanged.h"
+#include "tests/support/RecordBuilder.h"
+#include "tests/support/ReportRows.h"
 
 namespace kestrune::testing {
 namespace {
@@ -169,13 +170,6 @@ SettingsRecord ReadBack(const SettingsRecord& base, const std::string& fragment,
     return result.record;
 }
 
-std::vector<GridRow> ReportRows(const SettingsRecord& oldRecord, const SettingsRecord& newRecord) {
-    ChangeGrid grid;
-    grid.writeTitles();
-    GenerateChanges(oldRecord, newRecord, grid, RelationForm::Words, nullptr);
-    return KeptRows(grid);
-}
-
 // The bytes between the header and the origin name: every rule, without
 // the file's description, user, time stamp and origin.
 std::vector<unsigned char> RuleBytes(const SettingsRecord& r) {
@@ -225,50 +219,12 @@ TEST(RulesFragmentWriterTest, TheExamplesComeBackWholeThroughAFragment) {
     }
 }
 
-// Adds one to every byte of a block (as the report benchmark does): every
-// integer, code, flag and real changes.
-template <class Block>
-void Bump(Block& block) {
-    auto* bytes = reinterpret_cast<unsigned char*>(&block);
-    for (std::size_t i = 0; i < sizeof(Block); ++i) bytes[i] = static_cast<unsigned char>(bytes[i] + 1);
-}
-
-SettingsRecord EverythingChanged(const SettingsRecord& defaults) {
-    SettingsRecord r = defaults;
-    Bump(r.CrateSettings);
-    Bump(r.SpecialWeapons);
-    Bump(r.ChronoSideEffects);
-    Bump(r.RepairSettings);
-    Bump(r.CombatSettings);
-    Bump(r.IncomeSettings);
-    Bump(r.AudioVisualSettings);
-    Bump(r.ComputerSettings);
-    Bump(r.MiscSettings);
-    Bump(r.RechargeTimes);
-    Bump(r.AISettings);
-    Bump(r.IQSettings);
-    Bump(r.Difficulty);
-    Bump(r.MultiplayerSettings);
-    Bump(r.Countries);
-    Bump(r.Structures);
-    Bump(r.Vehicles);
-    Bump(r.Infantry);
-    Bump(r.Weapons);
-    Bump(r.Projectiles);
-    Bump(r.Warheads);
-    Bump(r.LandTypes);
-    for (PowerupRecord& powerup : r.CratePowerups) {
-        Bump(powerup.NumberOfShares);
-        Bump(powerup.Image);
-        Bump(powerup.PowerupValue);
-    }
+// Every field changed, and besides what rules text cannot hold: a crate
+// powerup's description (no key), and names with a semicolon, a leading
+// blank and a line break.
+SettingsRecord EveryFieldChanged(const SettingsRecord& defaults) {
+    SettingsRecord r = EverythingChanged(defaults, InfantryChange::EveryByte);
     r.CratePowerups[3].Description.assign("!Changed");
-    Bump(r.InfantryTechLevels);
-    Bump(r.StructureTechLevels);
-    Bump(r.VehicleTechLevels);
-    for (UnitName& name : r.StructureNames) name.assign("New " + std::string(name.view()).substr(0, 20));
-    for (UnitName& name : r.VehicleNames) name.assign("New " + std::string(name.view()).substr(0, 20));
-    for (UnitName& name : r.InfantryNames) name.assign("New " + std::string(name.view()).substr(0, 20));
     r.StructureNames[0].assign("Iron; Curtain");
     r.VehicleNames[0].assign(" V2");
     r.InfantryNames[0].assign("Dog\r\n");
@@ -400,7 +356,7 @@ std::multiset<Listed> ExpectedNotExpressible(const SettingsRecord& record, const
 
 TEST(RulesFragmentWriterTest, EveryFieldChangedListsExactlyTheFieldsRulesTextCannotHold) {
     const SettingsRecord base = DefaultRecord();
-    const SettingsRecord record = EverythingChanged(base);
+    const SettingsRecord record = EveryFieldChanged(base);
     const RulesFragment fragment = WriteRulesFragment(record, base);
 
     std::vector<std::pair<const RulesKeyRow*, int>> fields;

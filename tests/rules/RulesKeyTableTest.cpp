@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "RecordBuilder.h"
 #include "rules/RulesKeyTable.h"
+#include "tests/support/RecordBuilder.h"
 
 namespace kestrune::testing {
 namespace {

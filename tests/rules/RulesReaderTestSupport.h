@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "RecordBuilder.h"
 #include "rules/RulesTextReader.h"
+#include "tests/support/RecordBuilder.h"
 
 namespace kestrune::testing {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "RecordBuilder.h"
 #include "rules/RulesTextFile.h"
+#include "tests/support/RecordBuilder.h"
 
 namespace kestrune::testing {
 namespace {

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "../report/ReportRows.h"
-#include "RecordBuilder.h"
-#include "RulesReaderTestSupport.h"
 #include "report/GenerateChanges.h"
+#include "tests/rules/RulesReaderTestSupport.h"
+#include "tests/support/RecordBuilder.h"
+#include "tests/support/ReportRows.h"
 
 namespace kestrune::testing {
 namespace {
@@ -426,13 +426,6 @@ TEST(RulesTextReaderTest, AMapsNameIsTheNameKeyOfItsBasicSection) {
 
 // ---------------------------------------------------------------------------
 // The shipped rules files
-
-std::vector<GridRow> ReportRows(const SettingsRecord& oldRecord, const SettingsRecord& newRecord) {
-    ChangeGrid grid;
-    grid.writeTitles();
-    GenerateChanges(oldRecord, newRecord, grid, RelationForm::Words, nullptr);
-    return KeptRows(grid);
-}
 
 bool HasNote(const RulesNotes& notes, RulesNoteKind kind, std::string_view section, std::string_view key,
              std::string_view value) {

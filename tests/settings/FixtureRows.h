@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "RecordBuilder.h"
+#include "tests/support/RecordBuilder.h"
 
 namespace kestrune::testing {
 

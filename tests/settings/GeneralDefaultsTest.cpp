@@ -9,10 +9,10 @@
 #include <cstring>
 #include <string>
 
-#include "FixtureRows.h"
-#include "RecordBuilder.h"
 #include "settings/OleAutomationDate.h"
 #include "settings/SettingsRecord.h"
+#include "tests/settings/FixtureRows.h"
+#include "tests/support/RecordBuilder.h"
 
 namespace kestrune::testing {
 namespace {
@@ -218,17 +218,6 @@ TEST(DefaultHeader, DefaultRecordIsReproducible) {
     const SettingsRecord b = DefaultRecord();
     EXPECT_EQ(a.TimeStamp.get(), 0.0);
     EXPECT_EQ(Bytes(a), Bytes(b));
-}
-
-TEST(OleDate, DaysSinceTheEndOf1899WithTheTimeAsFraction) {
-    EXPECT_EQ(OleAutomationDate(1899, 12, 30, 0, 0, 0, 0), 0.0);
-    EXPECT_EQ(OleAutomationDate(1899, 12, 31, 0, 0, 0, 0), 1.0);
-    EXPECT_EQ(OleAutomationDate(1900, 1, 1, 0, 0, 0, 0), 2.0);
-    EXPECT_EQ(OleAutomationDate(1900, 3, 1, 0, 0, 0, 0), 61.0);
-    EXPECT_EQ(OleAutomationDate(2000, 1, 1, 12, 0, 0, 0), 36526.5);
-    EXPECT_EQ(OleAutomationDate(2024, 2, 29, 18, 0, 0, 0), 45351.75);
-    EXPECT_NEAR(OleAutomationDate(1999, 12, 31, 23, 59, 59, 500), 36525.0 + 86399.5 / 86400.0, 1e-9);
-    EXPECT_EQ(OleAutomationDate(1899, 12, 29, 6, 0, 0, 0), -1.25);
 }
 
 } // namespace

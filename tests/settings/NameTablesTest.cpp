@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "FixtureRows.h"
 #include "settings/NameTables.h"
+#include "tests/settings/FixtureRows.h"
 
 namespace kestrune::testing {
 namespace {

@@ -9,9 +9,9 @@
 #include <sstream>
 #include <string>
 
-#include "FixtureRows.h"
-#include "RecordBuilder.h"
 #include "settings/SettingsRecord.h"
+#include "tests/settings/FixtureRows.h"
+#include "tests/support/RecordBuilder.h"
 
 namespace kestrune::testing {
 namespace {

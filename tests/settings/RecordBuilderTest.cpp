@@ -6,7 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "RecordBuilder.h"
+#include "tests/support/RecordBuilder.h"
 
 namespace kestrune::testing {
 namespace {

@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "FixtureRows.h"
-#include "RecordBuilder.h"
 #include "settings/SettingsRecord.h"
+#include "tests/settings/FixtureRows.h"
+#include "tests/support/RecordBuilder.h"
 
 namespace kestrune::testing {
 namespace {

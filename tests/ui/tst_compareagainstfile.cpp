@@ -16,16 +16,12 @@
 #include "WindowTestSupport.h"
 #include "report/GenerateChanges.h"
 #include "report/TextReport.h"
+#include "tests/support/WidgetFind.h"
 
 using namespace kestrune;
 using namespace kestrune::uitest;
 
 namespace {
-
-template <typename T>
-T* Find(const QObject& window, const char* name) {
-    return window.findChild<T*>(QString::fromLatin1(name));
-}
 
 SettingsRecord OldRecord() {
     SettingsRecord record = testing::DefaultRecord();

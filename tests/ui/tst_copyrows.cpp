@@ -26,16 +26,12 @@
 #include "report/HtmlReport.h"
 #include "report/MarkdownReport.h"
 #include "report/TabSeparatedText.h"
+#include "tests/support/WidgetFind.h"
 
 using namespace kestrune;
 using namespace kestrune::uitest;
 
 namespace {
-
-template <typename T>
-T* Find(const QObject& window, const char* name) {
-    return window.findChild<T*>(QString::fromLatin1(name));
-}
 
 QTableView* GridView(const MainWindow& window) { return Find<QTableView>(window, "changesView"); }
 

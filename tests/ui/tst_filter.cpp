@@ -24,16 +24,12 @@
 #include "report/ChangeFilter.h"
 #include "report/ChangeSummary.h"
 #include "report/TextReport.h"
+#include "tests/support/WidgetFind.h"
 
 using namespace kestrune;
 using namespace kestrune::uitest;
 
 namespace {
-
-template <typename T>
-T* Find(const QObject& window, const char* name) {
-    return window.findChild<T*>(QString::fromLatin1(name));
-}
 
 // The grid rows the view shows, in order.
 std::vector<int> ShownGridRows(const MainWindow& window) {

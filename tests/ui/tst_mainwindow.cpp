@@ -28,6 +28,7 @@
 #include "FileDialogFilters.h"
 #include "FileNameText.h"
 #include "WindowTestSupport.h"
+#include "tests/support/WidgetFind.h"
 
 using namespace kestrune;
 using namespace kestrune::uitest;
@@ -35,13 +36,6 @@ using namespace kestrune::uitest;
 namespace {
 
 const QString NotFoundPrefix = QStringLiteral("The file \"");
-
-template <typename T>
-T* Find(const QObject& window, const char* name) {
-    T* found = window.findChild<T*>(QString::fromLatin1(name));
-    if (!found) qWarning("no child named %s", name);
-    return found;
-}
 
 } // namespace
 

@@ -13,6 +13,7 @@
 
 #include "DisplayOptionsStore.h"
 #include "WindowTestSupport.h"
+#include "tests/support/WidgetFind.h"
 
 using namespace kestrune;
 using namespace kestrune::uitest;
@@ -20,11 +21,6 @@ using namespace kestrune::uitest;
 namespace {
 
 constexpr ColourValue Fallback = 777;
-
-template <typename T>
-T* Find(const QObject& window, const char* name) {
-    return window.findChild<T*>(QString::fromLatin1(name));
-}
 
 } // namespace
 

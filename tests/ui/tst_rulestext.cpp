@@ -19,16 +19,12 @@
 #include "report/GenerateChanges.h"
 #include "rules/RulesFragmentWriter.h"
 #include "rules/RulesTextReader.h"
+#include "tests/support/WidgetFind.h"
 
 using namespace kestrune;
 using namespace kestrune::uitest;
 
 namespace {
-
-template <typename T>
-T* Find(const QObject& window, const char* name) {
-    return window.findChild<T*>(QString::fromLatin1(name));
-}
 
 // A map with a name, two keys no field takes, an unknown id and two changes.
 constexpr char MapText[] = "; Tank Valley\r\n[Basic]\r\nName=Tank Valley\r\nPlayer=Greece\r\n\r\n"

@@ -1,23 +1,22 @@
-#include "EverythingChanged.h"
+#include "tests/support/EverythingChanged.h"
 
-#include <cstring>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
-namespace kestrune::bench {
+namespace kestrune::testing {
 
 namespace {
 
-// Adds one to every byte of a block: every integer, code and flag changes,
-// and so does every real (the defaults hold no NaN nor anything close).
+// Adds one to every byte of a block.
 template <class Block>
 void Bump(Block& block) {
     auto* bytes = reinterpret_cast<unsigned char*>(&block);
     for (std::size_t i = 0; i < sizeof(Block); ++i) bytes[i] = static_cast<unsigned char>(bytes[i] + 1);
 }
 
-// Every infantry value stays inside its table, so no type stops early at a
-// data-error row.
-void ChangeInfantry(InfantryRecord& unit) {
+// Every infantry value to another one inside its table.
+void ChangeInsideTables(InfantryRecord& unit) {
     unit.Prerequisite = static_cast<std::int16_t>(unit.Prerequisite == 1 ? 2 : 1);
     unit.PrimaryWeapon = static_cast<std::int16_t>(unit.PrimaryWeapon == 1 ? 2 : 1);
     unit.SecondaryWeapon = static_cast<std::int16_t>(unit.SecondaryWeapon == 1 ? 2 : 1);
@@ -36,22 +35,13 @@ void ChangeInfantry(InfantryRecord& unit) {
         *flag = static_cast<std::uint8_t>(1 - *flag);
 }
 
-void Rename(UnitName& name) {
-    std::string text(name.view());
-    text.insert(0, "New ");
-    name.assign(text);
-}
+// "New " and the first 20 characters of the old name: the longest names
+// would not fit whole.
+void Rename(UnitName& name) { name.assign("New " + std::string(name.view()).substr(0, 20)); }
 
 } // namespace
 
-SettingsRecord Defaults() {
-    SettingsRecord record;
-    std::memset(&record, 0, sizeof record);
-    SetDefaultSettings(record);
-    return record;
-}
-
-SettingsRecord EverythingChanged(const SettingsRecord& defaults) {
+SettingsRecord EverythingChanged(const SettingsRecord& defaults, InfantryChange infantry) {
     SettingsRecord r = defaults;
     Bump(r.CrateSettings);
     Bump(r.SpecialWeapons);
@@ -79,7 +69,10 @@ SettingsRecord EverythingChanged(const SettingsRecord& defaults) {
         Bump(powerup.Image);
         Bump(powerup.PowerupValue);
     }
-    for (InfantryRecord& unit : r.Infantry) ChangeInfantry(unit);
+    if (infantry == InfantryChange::EveryByte)
+        Bump(r.Infantry);
+    else
+        for (InfantryRecord& unit : r.Infantry) ChangeInsideTables(unit);
     for (UnitName& name : r.InfantryNames) Rename(name);
     for (UnitName& name : r.StructureNames) Rename(name);
     for (UnitName& name : r.VehicleNames) Rename(name);
@@ -89,4 +82,4 @@ SettingsRecord EverythingChanged(const SettingsRecord& defaults) {
     return r;
 }
 
-} // namespace kestrune::bench
+} // namespace kestrune::testing

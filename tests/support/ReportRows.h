@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "report/GenerateChanges.h"
+#include "settings/SettingsRecord.h"
 
 namespace kestrune::testing {
 
@@ -22,7 +23,7 @@ struct GridRow {
 };
 
 inline GridRow RowAt(const ChangeGrid& grid, int row) {
-    return {grid.cell(0, row), grid.cell(1, row), grid.cell(2, row), grid.cell(3, row)};
+    return {grid.text(row, 0), grid.text(row, 1), grid.text(row, 2), grid.text(row, 3)};
 }
 
 // Rows 1 .. rowCount-1, as the window and the text report see them.
@@ -40,6 +41,14 @@ inline GridRow Value(std::string_view label, std::string_view newText, std::stri
 }
 
 inline const GridRow EmptyRow{};
+
+// The rows a comparison of the two records keeps, written with words.
+inline std::vector<GridRow> ReportRows(const SettingsRecord& oldRecord, const SettingsRecord& newRecord) {
+    ChangeGrid grid;
+    grid.writeTitles();
+    GenerateChanges(oldRecord, newRecord, grid, RelationForm::Words, nullptr);
+    return KeptRows(grid);
+}
 
 // Verbose relation texts, for rows written with words.
 inline constexpr std::string_view Up = VerboseUpRelation;
