@@ -40,7 +40,7 @@ std::string ComparisonSession::layUnder(std::span<const std::string> paths) {
         std::string content;
         bool complete = false;
         int error = 0;
-        if (!ReadInputBytes(path, MaxRulesTextSize, content, complete, error))
+        if (!ReadWholeInput(path, MaxRulesTextSize, content, complete, error))
             return "cannot read " + path + ": " + std::strerror(error != 0 ? error : EIO);
         if (!complete) return path + " is larger than 64 MiB, more than any rules text holds";
         if (!IsRulesTextInput(path, content)) return path + " is not a rules text";

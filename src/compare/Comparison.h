@@ -28,8 +28,8 @@ class MessageSink;
 struct Comparison {
     ChangeGrid grid;
     const InputFile* file = nullptr;
-    const InputFile* base = nullptr;           // the older file; null for the defaults
-    const RulesNotes* underNotes = nullptr;    // what the rules texts laid under `file` left aside
+    const InputFile* base = nullptr;            // the older file; null for the defaults
+    const RulesNotes* underNotes = nullptr;     // what the rules texts laid under `file` left aside
     const SettingsRecord* baseRecord = nullptr; // what `file` was compared with
     // What the text report's header names when the base is the defaults.
     CompareMode headerMode = CompareMode::Defaults;

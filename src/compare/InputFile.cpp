@@ -8,37 +8,146 @@
 #include <span>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "common/MessageSink.h"
 #include "rules/RulesTextFile.h"
 
 namespace kestrune {
 
+namespace {
+
+// One input, open for reading from its start. A regular file's size is
+// known before anything is read, so one bigger than a cap is refused
+// without a byte read.
+class InputStream {
+public:
+    // Opens `path`; false with `error` set to an errno value. Anything but
+    // a regular file (or a link to one) counts as missing (ENOENT).
+    bool open(const std::string& path, int& error) {
+        error = 0;
+        if (path.empty()) {
+            error = ENOENT;
+            return false;
+        }
+        const std::filesystem::path native(path);
+        std::error_code code;
+        const std::filesystem::file_status status = std::filesystem::status(native, code);
+        if (code || !std::filesystem::is_regular_file(status)) {
+            error = code ? code.value() : ENOENT;
+            return false;
+        }
+        const std::uintmax_t size = std::filesystem::file_size(native, code);
+        if (!code) size_ = size;
+        errno = 0;
+        file_.open(native, std::ios::binary);
+        if (!file_) {
+            error = errno != 0 ? errno : EIO;
+            return false;
+        }
+        return true;
+    }
+
+    // Reads up to `count` bytes into `into`; fewer only at the end of the
+    // input. False (with `error`) when the read failed.
+    bool read(char* into, std::size_t count, std::size_t& got, int& error) {
+        errno = 0;
+        file_.read(into, static_cast<std::streamsize>(count));
+        got = static_cast<std::size_t>(file_.gcount());
+        if (file_.bad()) {
+            error = errno != 0 ? errno : EIO;
+            return false;
+        }
+        return true;
+    }
+
+    // The size of a regular file as it was opened; nothing for others.
+    std::optional<std::uintmax_t> size() const noexcept { return size_; }
+
+private:
+    std::ifstream file_;
+    std::optional<std::uintmax_t> size_;
+};
+
+// Appends up to `limit` - bytes.size() more bytes of `in` to `bytes`, and one
+// more to tell whether the input goes on. `complete` says whether it ended
+// within the limit; an input known to be bigger is not read at all. An
+// input of unknown size is read in pieces, so that one that goes on for
+// ever costs no more than the limit before it is refused.
+bool ReadRest(InputStream& in, std::size_t limit, std::string& bytes, bool& complete, int& error) {
+    complete = false;
+    constexpr std::size_t Step = std::size_t{1} << 20;
+    if (in.size()) {
+        if (*in.size() > limit) return true;
+        // One read of the size the file had, and one byte more in case it
+        // has grown since.
+        const std::size_t filled = bytes.size();
+        const std::size_t want = std::max(static_cast<std::size_t>(*in.size()), filled) - filled + 1;
+        bytes.resize(filled + want);
+        std::size_t got = 0;
+        const bool ok = in.read(bytes.data() + filled, want, got, error);
+        bytes.resize(filled + got);
+        if (!ok) return false;
+        if (got < want) {
+            complete = bytes.size() <= limit;
+            return true;
+        }
+    }
+    std::vector<std::string> pieces;
+    std::size_t total = bytes.size();
+    for (;;) {
+        std::string piece(std::min(Step, limit + 1 - std::min(total, limit)), '\0');
+        std::size_t got = 0;
+        if (!in.read(piece.data(), piece.size(), got, error)) return false;
+        piece.resize(got);
+        total += got;
+        if (total > limit) return true;
+        if (got == 0) break;
+        pieces.push_back(std::move(piece));
+    }
+    bytes.reserve(total);
+    for (std::string& piece : pieces) {
+        bytes.append(piece);
+        std::string().swap(piece);
+    }
+    complete = true;
+    return true;
+}
+
+} // namespace
+
+bool ReadWholeInput(const std::string& path, std::size_t limit, std::string& bytes, bool& complete, int& error) {
+    bytes.clear();
+    complete = false;
+    InputStream in;
+    if (!in.open(path, error)) return false;
+    return ReadRest(in, limit, bytes, complete, error);
+}
+
 bool ReadInputBytes(const std::string& path, std::size_t limit, std::string& bytes, bool& complete, int& error) {
     bytes.clear();
     complete = false;
-    error = 0;
-    std::error_code code;
-    const std::filesystem::path native(path);
-    if (path.empty() || !std::filesystem::is_regular_file(native, code)) {
-        error = code ? code.value() : ENOENT;
-        return false;
-    }
-    errno = 0;
-    std::ifstream in(native, std::ios::binary);
-    if (!in) {
-        error = errno;
-        return false;
-    }
+    InputStream in;
+    if (!in.open(path, error)) return false;
     // One byte past the limit tells a file of exactly `limit` bytes from a
     // longer one, without a second look at its size.
-    bytes.resize(limit == std::string::npos ? limit : limit + 1);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    const auto got = static_cast<std::size_t>(in.gcount());
-    if (in.bad()) {
-        error = errno;
+    const std::size_t want = limit == std::string::npos ? limit : limit + 1;
+    bytes.resize(in.size() ? static_cast<std::size_t>(std::min<std::uintmax_t>(*in.size() + 1, want)) : want);
+    std::size_t got = 0;
+    const bool ok = in.read(bytes.data(), bytes.size(), got, error);
+    if (!ok) {
         bytes.clear();
         return false;
+    }
+    if (got == bytes.size() && bytes.size() < want) {
+        // The file grew since its size was taken: read on up to the limit.
+        bytes.resize(want);
+        std::size_t more = 0;
+        if (!in.read(bytes.data() + got, want - got, more, error)) {
+            bytes.clear();
+            return false;
+        }
+        got += more;
     }
     bytes.resize(std::min(got, limit));
     complete = got <= limit;
@@ -52,12 +161,21 @@ void LoadInputFile(InputFile& input, const std::string& path, const SettingsReco
     input.notes = {};
     input.description.clear();
 
-    // The start of the file is enough to tell a settings file from a rules
-    // text, and all a settings file is ever read for.
+    // The file is opened once. Its start is enough to tell a settings file
+    // from a rules text, and all a settings file is ever read for; a rules
+    // text is read on from there.
     std::string bytes;
-    bool complete = false;
     int error = 0;
-    if (!ReadInputBytes(path, SettingsRecordSize, bytes, complete, error)) {
+    InputStream in;
+    std::size_t got = 0;
+    bool readable = in.open(path, error);
+    if (readable) {
+        bytes.resize(in.size() ? static_cast<std::size_t>(std::min<std::uintmax_t>(*in.size(), SettingsRecordSize))
+                               : SettingsRecordSize);
+        readable = in.read(bytes.data(), bytes.size(), got, error);
+        bytes.resize(got);
+    }
+    if (!readable) {
         // The settings loader words every failure (not found, not readable).
         input.record = settingsStart;
         input.outcome = LoadFile(input.record, input.name, path, messages);
@@ -65,13 +183,15 @@ void LoadInputFile(InputFile& input, const std::string& path, const SettingsReco
         return;
     }
     if (IsRulesTextInput(path, bytes)) {
-        if (!complete && !ReadInputBytes(path, MaxRulesTextSize, bytes, complete, error)) {
+        bool complete = false;
+        if (!ReadRest(in, MaxRulesTextSize, bytes, complete, error)) {
             input.record = settingsStart;
             input.outcome = LoadFile(input.record, input.name, path, messages);
             return;
         }
         if (!complete) {
-            messages.plain("The file \"" + path + "\" is larger than 64 MiB, more than any rules text holds; it was not read.");
+            messages.plain("The file \"" + path +
+                           "\" is larger than 64 MiB, more than any rules text holds; it was not read.");
             input.record = settingsStart;
             input.name.clear();
             input.outcome = LoadOutcome::Refused;
@@ -88,8 +208,8 @@ void LoadInputFile(InputFile& input, const std::string& path, const SettingsReco
     }
     input.record = settingsStart;
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    input.outcome = LoadSettingsBytes(input.record, input.name, std::span<const unsigned char>(data, bytes.size()),
-                                      path, messages);
+    input.outcome =
+        LoadSettingsBytes(input.record, input.name, std::span<const unsigned char>(data, bytes.size()), path, messages);
     if (input.usable()) input.description.assign(input.record.FileDescription.view());
 }
 

@@ -21,8 +21,8 @@ inline constexpr std::size_t MaxRulesTextSize = std::size_t{64} << 20;
 
 // One loaded input: its record and what the load found out about it.
 struct InputFile {
-    std::string path;  // as the user named it
-    std::string name;  // the file name the report shows (the path, as the loader keeps it)
+    std::string path; // as the user named it
+    std::string name; // the file name the report shows (the path, as the loader keeps it)
     LoadOutcome outcome = LoadOutcome::NotFound;
     bool rulesText = false;
     // The text report's "File description": the settings file's own
@@ -53,5 +53,12 @@ void LoadInputFile(InputFile& input, const std::string& path, const SettingsReco
 // errno value when there is one, when `path` is not a regular file or
 // cannot be opened or read. `complete` tells whether the whole file fit.
 bool ReadInputBytes(const std::string& path, std::size_t limit, std::string& bytes, bool& complete, int& error);
+
+// Reads the whole of the regular file `path` into `bytes` when it holds at
+// most `limit` bytes. `complete` is false (and `bytes` unspecified) when it
+// holds more: a file known to be bigger is not read at all, and one that
+// grows while it is read is read no further than one byte past the limit.
+// Returns false, with `error` set, as ReadInputBytes does.
+bool ReadWholeInput(const std::string& path, std::size_t limit, std::string& bytes, bool& complete, int& error);
 
 } // namespace kestrune
