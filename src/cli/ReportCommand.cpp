@@ -1,0 +1,398 @@
+#include "cli/ReportCommand.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "cli/OutputFile.h"
+#include "common/MessageSink.h"
+#include "compare/Comparison.h"
+#include "compare/ReportOutput.h"
+#include "report/UnreadKeys.h"
+
+namespace kestrune {
+namespace {
+
+constexpr int ExitSame = 0;
+constexpr int ExitDifferent = 1;
+constexpr int ExitTrouble = 2;
+
+constexpr std::string_view ProgramName = "kestrune-report";
+
+constexpr std::string_view UsageText =
+    "Usage: kestrune-report [--against OLD] [--over TEXT]... [--arrows]\n"
+    "                       [--format FORMAT] [--csv-raw]\n"
+    "                       [-o OUT] [--files-from LIST [-0]] [-q] FILE...\n"
+    "\n"
+    "Lists every setting of each Vantor settings file FILE that differs from the\n"
+    "default rules of Red Alert, or from the settings file OLD.\n"
+    "\n"
+    "A FILE or OLD whose name ends in .ini or .mpr (in any case), or that is not\n"
+    "a settings file and starts with a [section] (after blank and ; comment\n"
+    "lines), is the game's rules text: rules.ini, mplayer.ini or a map. It is\n"
+    "laid over the built-in defaults and compared as a settings file would be;\n"
+    "it is never read as a settings file, so the version and size checks of\n"
+    "settings files do not apply to it. The text report's file description is\n"
+    "the map's [Basic] Name=, if any. Keys no setting takes and values that\n"
+    "cannot be read are not compared: standard error has a line \"FILE: N keys\n"
+    "not compared\" and one line per key, json an \"unread\" array; they leave\n"
+    "the exit status as it is.\n"
+    "\n"
+    "Options:\n"
+    "  --against OLD    compare with the settings file or rules text OLD instead\n"
+    "                   of the defaults\n"
+    "  --over TEXT      lay the rules text TEXT under each FILE that is rules\n"
+    "                   text (repeatable, laid in the order given); not under\n"
+    "                   OLD, so --against mod.ini --over mod.ini map.mpr lists\n"
+    "                   what the map changes in the mod; a settings file FILE\n"
+    "                   holds every setting itself and takes no TEXT\n"
+    "  --arrows         write the relations as arrows instead of words (text:\n"
+    "                   the window's code page bytes; markdown and html: the\n"
+    "                   Unicode arrows)\n"
+    "  --format FORMAT  text: the report the window exports (code page 1252, CR LF);\n"
+    "                   csv or json: one record per changed value (UTF-8, LF);\n"
+    "                   markdown: headings and tables to post (UTF-8, LF);\n"
+    "                   html: one self-contained page (UTF-8, LF);\n"
+    "                   ini: the rules text that, laid over OLD (or the\n"
+    "                   defaults), gives FILE (code page 1252, CR LF), for one\n"
+    "                   FILE only; a value no key can express is named in a\n"
+    "                   comment at its top instead, and the exit status is 2\n"
+    "  --csv-raw        csv: write every cell as it is; without it a text cell that\n"
+    "                   starts with = + - @, a tab or a carriage return gets a\n"
+    "                   leading ' so that no spreadsheet takes it for a formula\n"
+    "                   (numbers such as -1 or -4.031 are never changed)\n"
+    "  -o OUT           write to OUT instead of standard output; a regular OUT is\n"
+    "                   replaced as a whole or not at all and keeps its mode, a\n"
+    "                   link's target is replaced and the link kept, a device or\n"
+    "                   FIFO is written in place; OUT must not be a FILE, OLD,\n"
+    "                   TEXT or LIST\n"
+    "  --files-from LIST\n"
+    "                   also report the files named in LIST, one a line (\"-\" reads\n"
+    "                   standard input); the output is a batch's even for one file\n"
+    "  -0               the names in LIST end with NUL characters, not line ends\n"
+    "  -q               print nothing; only the exit status tells\n"
+    "  -h, --help       show this help and exit\n"
+    "  --version        show the version and exit\n"
+    "\n"
+    "Several FILEs are reported one after another in the order given, each as it\n"
+    "would be on its own: the text reports follow one another; csv gains a first\n"
+    "column \"file\" holding FILE as given; json becomes an array of the one-file\n"
+    "objects; markdown is one document with a level-1 heading per FILE; html is\n"
+    "one page with a block per FILE. A FILE that is missing, of a version that\n"
+    "cannot be read, or of version 5 and short has its message on standard error\n"
+    "and no report (no text, no csv rows, no json object); the other FILEs are\n"
+    "still reported.\n"
+    "OLD is read once, after the first FILE that could be read. When no FILE can\n"
+    "be reported, or OLD cannot be read, nothing is written. The TEXTs are read\n"
+    "once, before any FILE, and tell what they did not take once.\n"
+    "\n"
+    "Exit status: the highest over all FILEs of 0 no differences, 1 differences,\n"
+    "2 trouble: a FILE without a report, or a FILE or OLD of version 6 that is\n"
+    "short (its report is still written). A bad option, a missing or refused OLD,\n"
+    "an unreadable LIST or TEXT, an OUT that is also an input, or output that\n"
+    "cannot be written: 2, and OUT is left as it was. With --format ini: 0 when\n"
+    "the fragment is empty, 1 when it holds keys, 2 when a value was not\n"
+    "expressible (the fragment is still written).\n";
+
+struct Options {
+    std::optional<std::string> against;              // --against OLD
+    std::vector<std::string> overs;                  // --over TEXT, in the order given
+    RelationForm relationForm = RelationForm::Words; // --arrows: RelationForm::Arrows
+    ReportFormat format = ReportFormat::Text;        // --format
+    bool csvRaw = false;                             // --csv-raw: no formula guard in csv cells
+    std::optional<std::string> output;               // -o OUT
+    std::vector<std::string> lists;                  // --files-from LIST, in the order given
+    bool nulSeparated = false;                       // -0: names in a LIST end with NUL
+    bool quiet = false;                              // -q
+    bool help = false;
+    bool version = false;
+    // The FILEs in command-line order; a LIST's names are put in at the
+    // position of its --files-from once it has been read.
+    std::vector<std::string> files;
+    std::vector<std::size_t> listPositions; // where each LIST's names go in `files`
+    std::string error;                      // the first problem with the command line
+};
+
+Options ParseOptions(int argc, char** argv) {
+    Options o;
+    bool optionsEnded = false;
+    auto fail = [&o](std::string text) {
+        if (o.error.empty()) o.error = std::move(text);
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        // The value of an option, given as the next word or after "=".
+        auto value = [&](std::string_view name) -> std::optional<std::string> {
+            if (arg.size() > name.size() && arg[name.size()] == '=') return std::string(arg.substr(name.size() + 1));
+            if (i + 1 < argc) return std::string(argv[++i]);
+            fail("option '" + std::string(name) + "' needs a value");
+            return std::nullopt;
+        };
+        // "--name VALUE" or "--name=VALUE"; a short option only as "-o VALUE".
+        auto is = [&](std::string_view name) {
+            return arg == name || (name.starts_with("--") && arg.starts_with(name) && arg.size() > name.size() &&
+                                   arg[name.size()] == '=');
+        };
+        if (optionsEnded || arg == "-" || !arg.starts_with("-")) {
+            o.files.emplace_back(arg);
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "-h" || arg == "--help") {
+            o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
+        } else if (arg == "-q") {
+            o.quiet = true;
+        } else if (arg == "--arrows") {
+            o.relationForm = RelationForm::Arrows;
+        } else if (arg == "--csv-raw") {
+            o.csvRaw = true;
+        } else if (arg == "-0") {
+            o.nulSeparated = true;
+        } else if (is("--files-from")) {
+            if (auto v = value("--files-from")) {
+                o.lists.push_back(*v);
+                o.listPositions.push_back(o.files.size());
+            }
+        } else if (is("--against")) {
+            if (auto v = value("--against")) o.against = *v;
+        } else if (is("--over")) {
+            if (auto v = value("--over")) o.overs.push_back(*v);
+        } else if (is("-o")) {
+            if (auto v = value("-o")) o.output = *v;
+        } else if (is("--format")) {
+            if (auto v = value("--format")) {
+                if (const ReportFormatInfo* format = FindReportFormat(*v))
+                    o.format = format->format;
+                else
+                    fail("unknown format '" + *v + "' (text, csv, json, markdown, html or ini)");
+            }
+        } else {
+            fail("unknown option '" + std::string(arg) + "'");
+        }
+    }
+    if (o.files.empty() && o.lists.empty()) fail("no FILE given");
+    return o;
+}
+
+// Splits a LIST into names: one a line (a CR before the line feed is
+// dropped, as a list written on Windows has one), or NUL-terminated. A last
+// name needs no terminator; empty names are skipped.
+std::vector<std::string> ListedNames(std::string_view content, bool nulSeparated) {
+    std::vector<std::string> names;
+    const char end = nulSeparated ? '\0' : '\n';
+    while (!content.empty()) {
+        const std::size_t stop = content.find(end);
+        std::string_view name = content.substr(0, stop);
+        content.remove_prefix(stop == std::string_view::npos ? content.size() : stop + 1);
+        if (!nulSeparated && name.ends_with('\r')) name.remove_suffix(1);
+        if (!name.empty()) names.emplace_back(name);
+    }
+    return names;
+}
+
+// Messages the window shows in boxes: one text per line on standard error.
+class StderrMessages : public MessageSink {
+public:
+    explicit StderrMessages(bool quiet) : quiet_(quiet) {}
+    void plain(std::string_view text) override { write(text); }
+    void information(std::string_view text, int) override { write(text); }
+    void warning(std::string_view text, int) override { write(text); }
+    // Text and line end leave in one write: a long batch may print
+    // thousands of messages, and each goes out in one piece.
+    void write(std::string_view text) {
+        if (quiet_) return;
+        line_.assign(text);
+        line_.push_back('\n');
+        platform::WriteAll(platform::StandardError(), line_);
+    }
+    // Lines that already end in a line feed, in one write as they are.
+    void writeLines(std::string_view lines) {
+        if (quiet_) return;
+        platform::WriteAll(platform::StandardError(), lines);
+    }
+    bool quiet() const noexcept { return quiet_; }
+
+private:
+    bool quiet_;
+    std::string line_;
+};
+
+// Writes a read's notes to standard error: the summary line, then one line
+// per key, in one piece.
+void WriteUnread(StderrMessages& messages, std::string_view source, const RulesNotes& notes) {
+    if (notes.count == 0 || messages.quiet()) return;
+    std::string text = UnreadSummaryLine(source, notes.count);
+    // Room for the usual line, so that the text grows once or not at all.
+    text.reserve(text.size() + 1 + notes.listed.size() * (source.size() + 64));
+    text.push_back('\n');
+    for (const RulesNote& note : notes.listed) {
+        AppendUnreadKeyLine(text, note);
+        text.push_back('\n');
+    }
+    messages.writeLines(text);
+}
+
+// A FILE's exit status: 2 for a short settings file or a fragment with an
+// inexpressible value, 1 for differences, 0 for none.
+int FileStatus(const InputFile& file, const ReportPart& part) {
+    if (file.outcome == LoadOutcome::LoadedWithError || part.inexpressible) return ExitTrouble;
+    return part.differences ? ExitDifferent : ExitSame;
+}
+
+// ---------------------------------------------------------------------------
+
+// The help and the version, through the same binary standard output as the
+// reports: their lines end in LF on Windows too, byte for byte as on POSIX.
+bool WriteStandardOutput(std::string_view data) { return platform::WriteAll(platform::StandardOutput(), data); }
+
+// ---------------------------------------------------------------------------
+
+} // namespace
+
+int RunReportCommand(int argc, char** argv) {
+    const Options options = ParseOptions(argc, argv);
+    if (options.help) {
+        return WriteStandardOutput(UsageText) ? ExitSame : ExitTrouble;
+    }
+    if (options.version) {
+        return WriteStandardOutput(std::string(ProgramName) + " " + KESTRUNE_VERSION + "\n") ? ExitSame : ExitTrouble;
+    }
+    StderrMessages messages(options.quiet);
+    if (!options.error.empty()) {
+        messages.write(std::string(ProgramName) + ": " + options.error);
+        messages.write("Try 'kestrune-report --help' for more information.");
+        return ExitTrouble;
+    }
+
+    // The LISTs are read whole before anything else, so every input is
+    // known before OUT is touched.
+    std::vector<std::string> files;
+    std::size_t given = 0;
+    for (std::size_t l = 0; l < options.lists.size(); ++l) {
+        for (; given < options.listPositions[l]; ++given) files.push_back(options.files[given]);
+        const std::string& list = options.lists[l];
+        std::string content;
+        if (!platform::ReadWholeFile(std::filesystem::path(list).native(), content)) {
+            messages.write(std::string(ProgramName) + ": cannot read " + list + ": " + platform::ErrorText(errno));
+            return ExitTrouble;
+        }
+        for (std::string& name : ListedNames(content, options.nulSeparated)) files.push_back(std::move(name));
+    }
+    for (; given < options.files.size(); ++given) files.push_back(options.files[given]);
+
+    // OUT is replaced or written in place: never when it is one of the
+    // inputs, which it would destroy.
+    if (options.output) {
+        auto refuse = [&](const std::string& input) {
+            messages.write(std::string(ProgramName) + ": the output " + *options.output +
+                           " is the same file as the input " + input + "; nothing was written");
+            return ExitTrouble;
+        };
+        for (const std::string& file : files)
+            if (SameFile(*options.output, file)) return refuse(file);
+        if (options.against && SameFile(*options.output, *options.against)) return refuse(*options.against);
+        for (const std::string& text : options.overs)
+            if (SameFile(*options.output, text)) return refuse(text);
+        for (const std::string& list : options.lists)
+            if (list != "-" && SameFile(*options.output, list)) return refuse(list);
+    }
+
+    const bool batch = files.size() > 1 || !options.lists.empty();
+    if (options.format == ReportFormat::RulesFragment && (batch || files.size() != 1)) {
+        messages.write(std::string(ProgramName) + ": --format ini writes the fragment of one FILE");
+        messages.write("Try 'kestrune-report --help' for more information.");
+        return ExitTrouble;
+    }
+    const bool writing = options.output || !options.quiet;
+    Output output(options.output);
+    std::string& out = output.buffer();
+    auto cannotWrite = [&] {
+        messages.write(
+            (options.output ? "Cannot write " + *options.output : std::string("Cannot write to standard output")) +
+            ": " + output.errorText());
+        return ExitTrouble;
+    };
+
+    // The --over TEXTs are read once, before any FILE, and tell what they
+    // did not take once; their notes go into the unread list of every FILE
+    // they are laid under.
+    ComparisonSession session(messages);
+    const std::string failure = session.layUnder(options.overs);
+    for (std::size_t t = 0; t < session.underNotes().size(); ++t)
+        WriteUnread(messages, options.overs[t], session.underNotes()[t]);
+    if (!failure.empty()) {
+        messages.write(std::string(ProgramName) + ": " + failure);
+        return ExitTrouble;
+    }
+
+    // The window's built-in colours: the command line has no display options.
+    ReportWriter writer(options.format, ReportOptions{.relationForm = options.relationForm,
+                                                      .colours = ReportColours{},
+                                                      .csvRaw = options.csvRaw,
+                                                      .batch = batch,
+                                                      .shownRows = {}});
+    const bool needsGrid = ReportFormatInfoOf(options.format).needsGrid;
+    Comparison comparison;
+    comparison.grid.writeTitles();
+    bool baseLoaded = false;
+
+    int status = ExitSame;
+    bool reported = false;
+    for (const std::string& file : files) {
+        const InputFile& current = session.loadFile(file);
+        if (!current.usable()) {
+            status = ExitTrouble;
+            continue;
+        }
+        if (current.rulesText) WriteUnread(messages, file, current.notes);
+        // OLD is read when first needed, so a single FILE keeps the order of
+        // messages it always had, and a batch of unreadable FILEs never
+        // reads it at all.
+        if (options.against && !baseLoaded) {
+            baseLoaded = true;
+            const LoadOutcome outcome = session.loadBase(*options.against);
+            if (!session.hasBase()) return ExitTrouble;
+            if (session.base().rulesText) WriteUnread(messages, *options.against, session.base().notes);
+            if (outcome == LoadOutcome::LoadedWithError) status = ExitTrouble;
+        }
+
+        if (needsGrid)
+            session.compare(comparison, options.relationForm, &messages);
+        else
+            session.prepare(comparison);
+        if (!writing) {
+            // Only the status is wanted; a fragment is still made to learn it.
+            if (!needsGrid) {
+                std::string discarded;
+                ReportWriter probe(options.format, {});
+                const ReportPart part = probe.append(discarded, comparison);
+                status = std::max(status, FileStatus(current, part));
+            } else {
+                status = std::max(status, current.outcome == LoadOutcome::LoadedWithError ? ExitTrouble
+                                          : comparison.grid.changeRowCount() > 0          ? ExitDifferent
+                                                                                          : ExitSame);
+            }
+            continue;
+        }
+        const ReportPart part = writer.append(out, comparison);
+        status = std::max(status, FileStatus(current, part));
+        reported = true;
+        if (!output.pass()) return cannotWrite();
+    }
+
+    if (writing && reported) {
+        writer.finish(out);
+        if (!output.finish()) return cannotWrite();
+    }
+    return status;
+}
+
+} // namespace kestrune
