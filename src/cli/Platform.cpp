@@ -135,68 +135,55 @@ bool WriteAll(int fd, std::string_view data) {
     return true;
 }
 
-bool ReadWholeFile(const NativeString& name, std::string& content) {
+int OpenForReading(const NativeString& name) {
     const bool standardInput = name.size() == 1 && name[0] == '-';
-    int fd = -1;
 #ifdef _WIN32
     if (standardInput) {
-        fd = _fileno(stdin);
+        const int fd = _fileno(stdin);
         if (fd >= 0) _setmode(fd, _O_BINARY);
-    } else if (_wsopen_s(&fd, name.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT, _SH_DENYNO, 0) != 0) {
-        fd = -1;
+        return fd;
     }
+    int fd = -1;
+    const errno_t error = _wsopen_s(&fd, name.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT, _SH_DENYNO, 0);
+    if (error != 0) {
+        errno = error;
+        return -1;
+    }
+    return fd;
 #else
-    fd = standardInput ? STDIN_FILENO : open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    return standardInput ? STDIN_FILENO : open(name.c_str(), O_RDONLY | O_CLOEXEC);
 #endif
-    if (fd < 0) return false;
-    // Read straight into `content`, with no buffer in between whose pages a
-    // short process would pay for: a regular file in one read of its size
-    // (one byte more, so that the read meeting its end needs no more room)
-    // and a read of one byte that meets the end; anything else in steps.
-    // Only the room a read may fill is cleared, not the whole capacity of a
-    // string reused from file to file.
-    constexpr std::size_t Step = 65536;
+}
+
+long long ReadSome(int fd, char* into, std::size_t count) {
+    for (;;) {
+#ifdef _WIN32
+        // _read takes an unsigned int count.
+        const int n = _read(fd, into, static_cast<unsigned>(std::min<std::size_t>(count, std::size_t{1} << 30)));
+#else
+        const ssize_t n = ::read(fd, into, count);
+#endif
+        if (n >= 0 || errno != EINTR) return n;
+    }
+}
+
+long long RegularFileSize(int fd) {
 #ifdef _WIN32
     struct _stat64 status {};
-    const bool sized = _fstat64(fd, &status) == 0 && (status.st_mode & _S_IFMT) == _S_IFREG;
+    if (_fstat64(fd, &status) != 0 || (status.st_mode & _S_IFMT) != _S_IFREG) return -1;
 #else
     struct stat status {};
-    const bool sized = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return -1;
 #endif
-    std::size_t want = Step;
-    if (sized && status.st_size >= 0 && static_cast<std::uint64_t>(status.st_size) < (std::uint64_t{1} << 30)) {
-        want = static_cast<std::size_t>(status.st_size) + 1;
-        content.reserve(content.size() + want);
-    }
-    bool ok = true;
-    for (;;) {
-        const std::size_t filled = content.size();
-        const std::size_t spare = content.capacity() - filled;
-        const std::size_t room = spare > 0 ? std::min(spare, want) : want;
-        content.resize(filled + room);
+    return static_cast<long long>(status.st_size);
+}
+
+void CloseInput(int fd) {
 #ifdef _WIN32
-        const int n = _read(fd, content.data() + filled, static_cast<unsigned>(room));
+    if (fd != _fileno(stdin)) _close(fd);
 #else
-        const ssize_t n = ::read(fd, content.data() + filled, room);
+    if (fd != STDIN_FILENO) close(fd);
 #endif
-        if (n < 0) {
-            const int error = errno;
-            content.resize(filled);
-            if (error == EINTR) continue;
-            errno = error;
-            ok = false;
-            break;
-        }
-        content.resize(filled + static_cast<std::size_t>(n));
-        if (n == 0) break;
-        want = sized && static_cast<std::size_t>(n) < room ? 1 : Step;
-    }
-    if (!standardInput) {
-        const int error = errno;
-        CloseFile(fd);
-        errno = error;
-    }
-    return ok;
 }
 
 int CreateUniqueFile(NativeString& name, const NativeString* like) {

@@ -33,9 +33,17 @@ bool IsTerminal(int fd);
 // Writes all of `data`, retrying after interruptions; false on an error.
 bool WriteAll(int fd, std::string_view data);
 
-// Reads all of a file, or of standard input for "-", in binary; false
-// (errno set) when it cannot be opened or read.
-bool ReadWholeFile(const NativeString& name, std::string& content);
+// Opens a file, or standard input for "-", for reading in binary; -1
+// (errno set) when it cannot be opened. A folder opens, and fails to read.
+int OpenForReading(const NativeString& name);
+// Reads up to `count` bytes, retrying after interruptions: how many
+// arrived (0 at the end), or -1 (errno set).
+long long ReadSome(int fd, char* into, std::size_t count);
+// The size of the regular file open on `fd`, or -1 for anything else (a
+// pipe, a device, a terminal).
+long long RegularFileSize(int fd);
+// Closes what OpenForReading opened; standard input stays open.
+void CloseInput(int fd);
 
 // Creates a file that did not exist, for writing. `name` ends in six 'X'
 // characters, which are replaced by the characters that made it unique.

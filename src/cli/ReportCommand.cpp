@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/InputNames.h"
 #include "cli/OutputFile.h"
 #include "common/MessageSink.h"
 #include "compare/Comparison.h"
@@ -182,20 +183,65 @@ Options ParseOptions(int argc, char** argv) {
     return o;
 }
 
-// Splits a LIST into names: one a line (a CR before the line feed is
-// dropped, as a list written on Windows has one), or NUL-terminated. A last
-// name needs no terminator; empty names are skipped.
-std::vector<std::string> ListedNames(std::string_view content, bool nulSeparated) {
-    std::vector<std::string> names;
-    const char end = nulSeparated ? '\0' : '\n';
-    while (!content.empty()) {
-        const std::size_t stop = content.find(end);
-        std::string_view name = content.substr(0, stop);
-        content.remove_prefix(stop == std::string_view::npos ? content.size() : stop + 1);
-        if (!nulSeparated && name.ends_with('\r')) name.remove_suffix(1);
-        if (!name.empty()) names.emplace_back(name);
+// The LISTs are read whole before any FILE, to this size together: no
+// list of names comes near it, and one that goes on for ever (a device,
+// `yes |`) is refused once it passes it, not read until memory runs out.
+constexpr std::size_t MaxListsSize = MaxRulesTextSize;
+
+enum class ListRead { Read, CannotRead, TooBig };
+
+// Reads the LIST `name` ("-": standard input) into `content`, when it holds
+// at most `room` bytes; `error` says why it could not be read. A regular
+// file known to be bigger is not read at all; anything else is read in
+// pieces, and no further than one byte past `room`.
+ListRead ReadList(const std::string& name, std::size_t room, std::string& content, int& error) {
+    content.clear();
+    const int fd = platform::OpenForReading(std::filesystem::path(name).native());
+    if (fd < 0) {
+        error = errno;
+        return ListRead::CannotRead;
     }
-    return names;
+    constexpr std::size_t Step = std::size_t{1} << 20;
+    const long long size = platform::RegularFileSize(fd);
+    ListRead result = ListRead::Read;
+    std::vector<std::string> pieces;
+    std::size_t total = 0;
+    if (size > static_cast<long long>(room)) result = ListRead::TooBig;
+    while (result == ListRead::Read) {
+        // A regular file in one piece of its size and one more byte, to
+        // meet its end; anything else in pieces filled read by read (a pipe
+        // gives a few KiB at a time).
+        const std::size_t want = size >= 0 && pieces.empty() ? static_cast<std::size_t>(size) + 1 : Step;
+        std::string piece(std::min(want, room + 1 - total), '\0');
+        std::size_t filled = 0;
+        long long got = 1;
+        while (filled < piece.size() && got > 0) {
+            got = platform::ReadSome(fd, piece.data() + filled, piece.size() - filled);
+            if (got > 0) filled += static_cast<std::size_t>(got);
+        }
+        if (got < 0) {
+            error = errno;
+            result = ListRead::CannotRead;
+            break;
+        }
+        piece.resize(filled);
+        total += filled;
+        if (total > room) result = ListRead::TooBig;
+        if (filled > 0) pieces.push_back(std::move(piece));
+        if (got == 0) break;
+    }
+    platform::CloseInput(fd);
+    if (result != ListRead::Read) return result;
+    if (pieces.size() == 1) {
+        content = std::move(pieces.front());
+    } else {
+        content.reserve(total);
+        for (std::string& piece : pieces) {
+            content.append(piece);
+            std::string().swap(piece);
+        }
+    }
+    return ListRead::Read;
 }
 
 // Messages the window shows in boxes: one text per line on standard error.
@@ -274,30 +320,46 @@ int RunReportCommand(int argc, char** argv) {
 
     // The LISTs are read whole before anything else, so every input is
     // known before OUT is touched.
-    std::vector<std::string> files;
+    InputNames files;
     std::size_t given = 0;
+    std::size_t listsSize = 0;
     for (std::size_t l = 0; l < options.lists.size(); ++l) {
-        for (; given < options.listPositions[l]; ++given) files.push_back(options.files[given]);
+        for (; given < options.listPositions[l]; ++given) files.addName(options.files[given]);
         const std::string& list = options.lists[l];
         std::string content;
-        if (!platform::ReadWholeFile(std::filesystem::path(list).native(), content)) {
-            messages.write(std::string(ProgramName) + ": cannot read " + list + ": " + platform::ErrorText(errno));
+        int error = 0;
+        switch (ReadList(list, MaxListsSize - listsSize, content, error)) {
+        case ListRead::Read:
+            break;
+        case ListRead::CannotRead:
+            messages.write(std::string(ProgramName) + ": cannot read " + list + ": " + platform::ErrorText(error));
+            return ExitTrouble;
+        case ListRead::TooBig:
+            messages.write(std::string(ProgramName) + ": " + (list == "-" ? std::string("standard input") : list) +
+                           (listsSize == 0 ? " is larger than 64 MiB" : " takes the lists past 64 MiB together") +
+                           ", more than any list of names needs; nothing was read");
             return ExitTrouble;
         }
-        for (std::string& name : ListedNames(content, options.nulSeparated)) files.push_back(std::move(name));
+        listsSize += content.size();
+        files.addList(std::move(content), options.nulSeparated);
     }
-    for (; given < options.files.size(); ++given) files.push_back(options.files[given]);
+    for (; given < options.files.size(); ++given) files.addName(options.files[given]);
 
     // OUT is replaced or written in place: never when it is one of the
     // inputs, which it would destroy.
     if (options.output) {
-        auto refuse = [&](const std::string& input) {
+        auto refuse = [&](std::string_view input) {
             messages.write(std::string(ProgramName) + ": the output " + *options.output +
-                           " is the same file as the input " + input + "; nothing was written");
+                           " is the same file as the input " + std::string(input) + "; nothing was written");
             return ExitTrouble;
         };
-        for (const std::string& file : files)
-            if (SameFile(*options.output, file)) return refuse(file);
+        std::string same;
+        if (!files.forEach([&](std::string_view file) {
+                if (!SameFile(*options.output, std::string(file))) return true;
+                same = file;
+                return false;
+            }))
+            return refuse(same);
         if (options.against && SameFile(*options.output, *options.against)) return refuse(*options.against);
         for (const std::string& text : options.overs)
             if (SameFile(*options.output, text)) return refuse(text);
@@ -305,8 +367,9 @@ int RunReportCommand(int argc, char** argv) {
             if (list != "-" && SameFile(*options.output, list)) return refuse(list);
     }
 
-    const bool batch = files.size() > 1 || !options.lists.empty();
-    if (options.format == ReportFormat::RulesFragment && (batch || files.size() != 1)) {
+    const std::size_t fileCount = files.count();
+    const bool batch = fileCount > 1 || !options.lists.empty();
+    if (options.format == ReportFormat::RulesFragment && (batch || fileCount != 1)) {
         messages.write(std::string(ProgramName) + ": --format ini writes the fragment of one FILE");
         messages.write("Try 'kestrune-report --help' for more information.");
         return ExitTrouble;
@@ -324,7 +387,7 @@ int RunReportCommand(int argc, char** argv) {
     // The --over TEXTs are read once, before any FILE, and tell what they
     // did not take once; their notes go into the unread list of every FILE
     // they are laid under.
-    ComparisonSession session(messages);
+    ComparisonSession session(messages, InputSources::AnyFile);
     const std::string failure = session.layUnder(options.overs);
     for (std::size_t t = 0; t < session.underNotes().size(); ++t)
         WriteUnread(messages, options.overs[t], session.underNotes()[t]);
@@ -346,11 +409,14 @@ int RunReportCommand(int argc, char** argv) {
 
     int status = ExitSame;
     bool reported = false;
-    for (const std::string& file : files) {
+    std::optional<int> ended; // the status of a run that could not go on
+    std::string file;
+    files.forEach([&](std::string_view name) {
+        file.assign(name);
         const InputFile& current = session.loadFile(file);
         if (!current.usable()) {
             status = ExitTrouble;
-            continue;
+            return true;
         }
         if (current.rulesText) WriteUnread(messages, file, current.notes);
         // OLD is read when first needed, so a single FILE keeps the order of
@@ -359,7 +425,10 @@ int RunReportCommand(int argc, char** argv) {
         if (options.against && !baseLoaded) {
             baseLoaded = true;
             const LoadOutcome outcome = session.loadBase(*options.against);
-            if (!session.hasBase()) return ExitTrouble;
+            if (!session.hasBase()) {
+                ended = ExitTrouble;
+                return false;
+            }
             if (session.base().rulesText) WriteUnread(messages, *options.against, session.base().notes);
             if (outcome == LoadOutcome::LoadedWithError) status = ExitTrouble;
         }
@@ -380,13 +449,18 @@ int RunReportCommand(int argc, char** argv) {
                                           : comparison.grid.changeRowCount() > 0          ? ExitDifferent
                                                                                           : ExitSame);
             }
-            continue;
+            return true;
         }
         const ReportPart part = writer.append(out, comparison);
         status = std::max(status, FileStatus(current, part));
         reported = true;
-        if (!output.pass()) return cannotWrite();
-    }
+        if (!output.pass()) {
+            ended = cannotWrite();
+            return false;
+        }
+        return true;
+    });
+    if (ended) return *ended;
 
     if (writing && reported) {
         writer.finish(out);

@@ -22,9 +22,10 @@ namespace {
 // without a byte read.
 class InputStream {
 public:
-    // Opens `path`; false with `error` set to an errno value. Anything but
-    // a regular file (or a link to one) counts as missing (ENOENT).
-    bool open(const std::string& path, int& error) {
+    // Opens `path`; false with `error` set to an errno value. A folder,
+    // and for RegularFiles anything but a regular file (or a link to one),
+    // counts as missing (ENOENT).
+    bool open(const std::string& path, InputSources sources, int& error) {
         error = 0;
         if (path.empty()) {
             error = ENOENT;
@@ -33,12 +34,19 @@ public:
         const std::filesystem::path native(path);
         std::error_code code;
         const std::filesystem::file_status status = std::filesystem::status(native, code);
-        if (code || !std::filesystem::is_regular_file(status)) {
-            error = code ? code.value() : ENOENT;
+        if (code) {
+            error = code.value();
             return false;
         }
-        const std::uintmax_t size = std::filesystem::file_size(native, code);
-        if (!code) size_ = size;
+        const bool regular = std::filesystem::is_regular_file(status);
+        if (std::filesystem::is_directory(status) || (!regular && sources == InputSources::RegularFiles)) {
+            error = ENOENT;
+            return false;
+        }
+        if (regular) {
+            const std::uintmax_t size = std::filesystem::file_size(native, code);
+            if (!code) size_ = size;
+        }
         errno = 0;
         file_.open(native, std::ios::binary);
         if (!file_) {
@@ -114,13 +122,24 @@ bool ReadRest(InputStream& in, std::size_t limit, std::string& bytes, bool& comp
     return true;
 }
 
+// Reads the start of `in` into `bytes`: as much as a settings record, or
+// the whole of a shorter input.
+bool ReadStart(InputStream& in, std::string& bytes, int& error) {
+    bytes.resize(in.size() ? static_cast<std::size_t>(std::min<std::uintmax_t>(*in.size(), SettingsRecordSize))
+                           : SettingsRecordSize);
+    std::size_t got = 0;
+    const bool ok = in.read(bytes.data(), bytes.size(), got, error);
+    bytes.resize(got);
+    return ok;
+}
+
 } // namespace
 
 bool ReadWholeInput(const std::string& path, std::size_t limit, std::string& bytes, bool& complete, int& error) {
     bytes.clear();
     complete = false;
     InputStream in;
-    if (!in.open(path, error)) return false;
+    if (!in.open(path, InputSources::RegularFiles, error)) return false;
     return ReadRest(in, limit, bytes, complete, error);
 }
 
@@ -128,7 +147,7 @@ bool ReadInputBytes(const std::string& path, std::size_t limit, std::string& byt
     bytes.clear();
     complete = false;
     InputStream in;
-    if (!in.open(path, error)) return false;
+    if (!in.open(path, InputSources::RegularFiles, error)) return false;
     // One byte past the limit tells a file of exactly `limit` bytes from a
     // longer one, without a second look at its size.
     const std::size_t want = limit == std::string::npos ? limit : limit + 1;
@@ -154,8 +173,18 @@ bool ReadInputBytes(const std::string& path, std::size_t limit, std::string& byt
     return true;
 }
 
+RulesTextRead ReadRulesTextInput(const std::string& path, InputSources sources, std::string& text, int& error) {
+    text.clear();
+    InputStream in;
+    if (!in.open(path, sources, error) || !ReadStart(in, text, error)) return RulesTextRead::CannotRead;
+    if (!IsRulesTextInput(path, text)) return RulesTextRead::NotRulesText;
+    bool complete = false;
+    if (!ReadRest(in, MaxRulesTextSize, text, complete, error)) return RulesTextRead::CannotRead;
+    return complete ? RulesTextRead::Read : RulesTextRead::TooBig;
+}
+
 void LoadInputFile(InputFile& input, const std::string& path, const SettingsRecord& settingsStart,
-                   const SettingsRecord& rulesStart, MessageSink& messages) {
+                   const SettingsRecord& rulesStart, MessageSink& messages, InputSources sources) {
     input.path = path;
     input.rulesText = false;
     input.notes = {};
@@ -167,15 +196,7 @@ void LoadInputFile(InputFile& input, const std::string& path, const SettingsReco
     std::string bytes;
     int error = 0;
     InputStream in;
-    std::size_t got = 0;
-    bool readable = in.open(path, error);
-    if (readable) {
-        bytes.resize(in.size() ? static_cast<std::size_t>(std::min<std::uintmax_t>(*in.size(), SettingsRecordSize))
-                               : SettingsRecordSize);
-        readable = in.read(bytes.data(), bytes.size(), got, error);
-        bytes.resize(got);
-    }
-    if (!readable) {
+    if (!in.open(path, sources, error) || !ReadStart(in, bytes, error)) {
         // The settings loader words every failure (not found, not readable).
         input.record = settingsStart;
         input.outcome = LoadFile(input.record, input.name, path, messages);

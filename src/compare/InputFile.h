@@ -19,6 +19,17 @@ class MessageSink;
 // than read into memory. A settings file is never read past its record.
 inline constexpr std::size_t MaxRulesTextSize = std::size_t{64} << 20;
 
+// What a name may lead to.
+enum class InputSources {
+    // A regular file (or a link to one) only; anything else counts as
+    // missing. The window's rule: opening a pipe or a device could block it
+    // for good.
+    RegularFiles,
+    // Also a FIFO, a pipe or a device, read as a shell's redirection reads
+    // it, to the same caps: the command line's rule (`<(...)`, /dev/stdin).
+    AnyFile,
+};
+
 // One loaded input: its record and what the load found out about it.
 struct InputFile {
     std::string path; // as the user named it
@@ -38,7 +49,7 @@ struct InputFile {
     }
 };
 
-// Loads `path` into `input`, reading the file once. What the bytes are
+// Loads `path` into `input`, reading the file once, from `sources`. What the bytes are
 // decides how they are read (IsRulesTextInput): a rules text is laid over
 // `rulesStart`, anything else goes to the settings loader starting from
 // `settingsStart`, which has a message for each way a file can fail
@@ -46,7 +57,20 @@ struct InputFile {
 // counts it). `input`'s buffers are reused, so a batch loads file after
 // file into one InputFile.
 void LoadInputFile(InputFile& input, const std::string& path, const SettingsRecord& settingsStart,
-                   const SettingsRecord& rulesStart, MessageSink& messages);
+                   const SettingsRecord& rulesStart, MessageSink& messages,
+                   InputSources sources = InputSources::RegularFiles);
+
+// What reading a file that must be a rules text gave.
+enum class RulesTextRead {
+    Read,         // the whole text is in `text`
+    CannotRead,   // missing, not a regular file (for RegularFiles), or a failed open or read: `error` says why
+    TooBig,       // more than MaxRulesTextSize bytes
+    NotRulesText, // its start is not a rules text (IsRulesTextInput)
+};
+
+// Reads `path` whole as a rules text: its start decides whether it is one,
+// and only then is the rest read, to MaxRulesTextSize.
+RulesTextRead ReadRulesTextInput(const std::string& path, InputSources sources, std::string& text, int& error);
 
 // Reads at most `limit` bytes from the start of the regular file `path`
 // into `bytes` (replacing them). Returns false, with `error` set to the
