@@ -375,6 +375,7 @@ int RunReportCommand(int argc, char** argv) {
         return ExitTrouble;
     }
     const bool writing = options.output || !options.quiet;
+    const bool terminal = !options.output && platform::IsTerminal(platform::StandardOutput());
     Output output(options.output);
     std::string& out = output.buffer();
     auto cannotWrite = [&] {
@@ -401,7 +402,8 @@ int RunReportCommand(int argc, char** argv) {
                                                       .colours = ReportColours{},
                                                       .csvRaw = options.csvRaw,
                                                       .batch = batch,
-                                                      .shownRows = {}});
+                                                      .shownRows = {},
+                                                      .terminal = terminal});
     const bool needsGrid = ReportFormatInfoOf(options.format).needsGrid;
     Comparison comparison;
     comparison.grid.writeTitles();
