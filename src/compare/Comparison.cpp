@@ -48,6 +48,8 @@ std::string ComparisonSession::layUnder(std::span<const std::string> paths) {
             return path + " is larger than 64 MiB, more than any rules text holds";
         case RulesTextRead::NotRulesText:
             return path + " is not a rules text";
+        case RulesTextRead::NotCp1252:
+            return path + " is UTF-16 text with characters outside code page 1252";
         }
         if (!underStart_) underStart_ = std::make_unique<SettingsRecord>(*defaults_);
         RulesNotes& notes = underNotes_.emplace_back();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/MessageSink.h"
+#include "compare/TextEncoding.h"
 #include "rules/RulesTextFile.h"
 
 namespace kestrune {
@@ -173,14 +174,32 @@ bool ReadInputBytes(const std::string& path, std::size_t limit, std::string& byt
     return true;
 }
 
+namespace {
+
+// Reads the input whose start `bytes` holds on to its end when it is a
+// rules text, into `bytes`. A plain start decides by itself; a start with a
+// byte-order mark is a text, never a settings file, and the whole text,
+// converted, decides (`bytes` keeps the start when it is no rules text).
+RulesTextRead ReadIfRulesText(InputStream& in, const std::string& path, std::string& bytes, int& error) {
+    const TextEncoding encoding = DetectTextEncoding(bytes);
+    if (encoding == TextEncoding::Plain && !IsRulesTextInput(path, bytes)) return RulesTextRead::NotRulesText;
+    std::string text = bytes;
+    bool complete = false;
+    if (!ReadRest(in, MaxRulesTextSize, text, complete, error)) return RulesTextRead::CannotRead;
+    if (!complete) return RulesTextRead::TooBig;
+    if (!ConvertToCp1252(text, encoding)) return RulesTextRead::NotCp1252;
+    if (encoding != TextEncoding::Plain && !IsRulesTextInput(path, text)) return RulesTextRead::NotRulesText;
+    bytes = std::move(text);
+    return RulesTextRead::Read;
+}
+
+} // namespace
+
 RulesTextRead ReadRulesTextInput(const std::string& path, InputSources sources, std::string& text, int& error) {
     text.clear();
     InputStream in;
     if (!in.open(path, sources, error) || !ReadStart(in, text, error)) return RulesTextRead::CannotRead;
-    if (!IsRulesTextInput(path, text)) return RulesTextRead::NotRulesText;
-    bool complete = false;
-    if (!ReadRest(in, MaxRulesTextSize, text, complete, error)) return RulesTextRead::CannotRead;
-    return complete ? RulesTextRead::Read : RulesTextRead::TooBig;
+    return ReadIfRulesText(in, path, text, error);
 }
 
 void LoadInputFile(InputFile& input, const std::string& path, const SettingsRecord& settingsStart,
@@ -196,28 +215,28 @@ void LoadInputFile(InputFile& input, const std::string& path, const SettingsReco
     std::string bytes;
     int error = 0;
     InputStream in;
-    if (!in.open(path, sources, error) || !ReadStart(in, bytes, error)) {
+    const bool started = in.open(path, sources, error) && ReadStart(in, bytes, error);
+    const RulesTextRead read = started ? ReadIfRulesText(in, path, bytes, error) : RulesTextRead::CannotRead;
+    auto refuse = [&](std::string_view why) {
+        messages.plain("The file \"" + path + "\" " + std::string(why) + "; it was not read.");
+        input.record = settingsStart;
+        input.name.clear();
+        input.outcome = LoadOutcome::Refused;
+    };
+    switch (read) {
+    case RulesTextRead::CannotRead:
         // The settings loader words every failure (not found, not readable).
         input.record = settingsStart;
         input.outcome = LoadFile(input.record, input.name, path, messages);
         if (input.usable()) input.description.assign(input.record.FileDescription.view());
         return;
-    }
-    if (IsRulesTextInput(path, bytes)) {
-        bool complete = false;
-        if (!ReadRest(in, MaxRulesTextSize, bytes, complete, error)) {
-            input.record = settingsStart;
-            input.outcome = LoadFile(input.record, input.name, path, messages);
-            return;
-        }
-        if (!complete) {
-            messages.plain("The file \"" + path +
-                           "\" is larger than 64 MiB, more than any rules text holds; it was not read.");
-            input.record = settingsStart;
-            input.name.clear();
-            input.outcome = LoadOutcome::Refused;
-            return;
-        }
+    case RulesTextRead::TooBig:
+        refuse("is larger than 64 MiB, more than any rules text holds");
+        return;
+    case RulesTextRead::NotCp1252:
+        refuse("is UTF-16 text with characters outside code page 1252");
+        return;
+    case RulesTextRead::Read: {
         input.rulesText = true;
         input.record = rulesStart;
         std::optional<std::string> mapName;
@@ -226,6 +245,9 @@ void LoadInputFile(InputFile& input, const std::string& path, const SettingsReco
         input.name = path;
         input.outcome = LoadOutcome::Loaded;
         return;
+    }
+    case RulesTextRead::NotRulesText:
+        break;
     }
     input.record = settingsStart;
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());

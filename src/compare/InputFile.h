@@ -50,7 +50,8 @@ struct InputFile {
 };
 
 // Loads `path` into `input`, reading the file once, from `sources`. What the bytes are
-// decides how they are read (IsRulesTextInput): a rules text is laid over
+// decides how they are read (IsRulesTextInput): a rules text (in code page
+// 1252, or marked as UTF-8 or UTF-16, TextEncoding.h) is laid over
 // `rulesStart`, anything else goes to the settings loader starting from
 // `settingsStart`, which has a message for each way a file can fail
 // (anything but a regular file counts as not found, as the settings loader
@@ -66,10 +67,13 @@ enum class RulesTextRead {
     CannotRead,   // missing, not a regular file (for RegularFiles), or a failed open or read: `error` says why
     TooBig,       // more than MaxRulesTextSize bytes
     NotRulesText, // its start is not a rules text (IsRulesTextInput)
+    NotCp1252,    // UTF-16 with characters code page 1252 does not have (TextEncoding.h)
 };
 
 // Reads `path` whole as a rules text: its start decides whether it is one,
-// and only then is the rest read, to MaxRulesTextSize.
+// and only then is the rest read, to MaxRulesTextSize. A text that starts
+// with a byte-order mark is read whole first and decided on as code page
+// 1252 (TextEncoding.h), which `text` then holds.
 RulesTextRead ReadRulesTextInput(const std::string& path, InputSources sources, std::string& text, int& error);
 
 // Reads at most `limit` bytes from the start of the regular file `path`

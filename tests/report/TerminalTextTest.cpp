@@ -22,8 +22,14 @@ const SafeCase SafeCases[] = {
     {"a CR LF before a forged line", "Mod\r\n|    Cost |1|", "Mod??|    Cost |1|"},
     {"tab, NUL and DEL", std::string_view("a\tb\0c\x7F", 6), "a?b?c?"},
     {"UTF-8 letters", "Caf\xC3\xA9 \xE2\x87\xA7 \xF0\x9F\x9A\x80", "Caf\xC3\xA9 \xE2\x87\xA7 \xF0\x9F\x9A\x80"},
-    {"a C1 control as UTF-8 writes it", "a\xC2\x9B" "2Jb", "a?2Jb"},
-    {"the C1 control CSI as a byte", "a\x9B" "2Jb", "a?2Jb"},
+    {"a C1 control as UTF-8 writes it",
+     "a\xC2\x9B"
+     "2Jb",
+     "a?2Jb"},
+    {"the C1 control CSI as a byte",
+     "a\x9B"
+     "2Jb",
+     "a?2Jb"},
     {"code page 1252 letters and the report's arrows", "Caf\xE9 \xF1\xF2\xF4", "Caf\xE9 \xF1\xF2\xF4"},
     {"code page 1252 quotes, bytes 0x80 to 0x9F", "\x93quoted\x94 \x80", "?quoted? ?"},
     {"a UTF-8 character cut short", "\xE2\x87", "\xE2?"},
@@ -46,10 +52,8 @@ struct DocumentCase {
 };
 
 const DocumentCase DocumentCases[] = {
-    {"a document's line feeds", TerminalLineEnds::LineFeeds, "{\"a\": \"\xC2\x9D\"}\n\r\x1B\n",
-     "{\"a\": \"?\"}\n??\n"},
-    {"line feeds outside quoted csv cells", TerminalLineEnds::CsvLineFeeds, "a,\"x\ny\r\"\nb,c\n",
-     "a,\"x?y?\"\nb,c\n"},
+    {"a document's line feeds", TerminalLineEnds::LineFeeds, "{\"a\": \"\xC2\x9D\"}\n\r\x1B\n", "{\"a\": \"?\"}\n??\n"},
+    {"line feeds outside quoted csv cells", TerminalLineEnds::CsvLineFeeds, "a,\"x\ny\r\"\nb,c\n", "a,\"x?y?\"\nb,c\n"},
     {"a doubled quote inside a csv cell", TerminalLineEnds::CsvLineFeeds, "\"say \"\"hi\"\"\n\",x\n",
      "\"say \"\"hi\"\"?\",x\n"},
     {"CR LF pairs only", TerminalLineEnds::CrLf, "[DOG]\r\nName=a\rb\nc\r\n\r\n", "[DOG]\r\nName=a?b?c\r\n\r\n"},
