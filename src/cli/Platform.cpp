@@ -117,6 +117,36 @@ bool IsTerminal(int fd) {
 #endif
 }
 
+int StandardInput() {
+#ifdef _WIN32
+    return _fileno(stdin);
+#else
+    return STDIN_FILENO;
+#endif
+}
+
+bool IsFileOf(const NativeString& name, int fd) {
+#ifdef _WIN32
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    BY_HANDLE_FILE_INFORMATION open{};
+    if (!GetFileInformationByHandle(handle, &open)) return false;
+    const HANDLE named = CreateFileW(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (named == INVALID_HANDLE_VALUE) return false;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool known = GetFileInformationByHandle(named, &info);
+    CloseHandle(named);
+    return known && info.dwVolumeSerialNumber == open.dwVolumeSerialNumber &&
+           info.nFileIndexHigh == open.nFileIndexHigh && info.nFileIndexLow == open.nFileIndexLow;
+#else
+    struct stat named {};
+    struct stat open {};
+    return stat(name.c_str(), &named) == 0 && fstat(fd, &open) == 0 && named.st_dev == open.st_dev &&
+           named.st_ino == open.st_ino;
+#endif
+}
+
 bool WriteAll(int fd, std::string_view data) {
     while (!data.empty()) {
 #ifdef _WIN32

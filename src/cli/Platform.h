@@ -30,6 +30,13 @@ int StandardError();
 
 bool IsTerminal(int fd);
 
+// Whether the existing file `name` (its links followed) is the file open
+// on `fd`; false when either cannot be looked at.
+bool IsFileOf(const NativeString& name, int fd);
+
+// Standard input's descriptor.
+int StandardInput();
+
 // Writes all of `data`, retrying after interruptions; false on an error.
 bool WriteAll(int fd, std::string_view data);
 

@@ -365,6 +365,16 @@ int RunReportCommand(int argc, char** argv) {
             if (SameFile(*options.output, text)) return refuse(text);
         for (const std::string& list : options.lists)
             if (list != "-" && SameFile(*options.output, list)) return refuse(list);
+        // Standard input is read under the name "-": OUT may still be the
+        // file it comes from (`< list.txt`).
+        const bool readsStandardInput =
+            std::find(options.lists.begin(), options.lists.end(), "-") != options.lists.end();
+        if (readsStandardInput &&
+            platform::IsFileOf(std::filesystem::path(*options.output).native(), platform::StandardInput())) {
+            messages.write(std::string(ProgramName) + ": the output " + *options.output +
+                           " is the same file as standard input, which is read; nothing was written");
+            return ExitTrouble;
+        }
     }
 
     const std::size_t fileCount = files.count();
