@@ -125,20 +125,46 @@ int StandardInput() {
 #endif
 }
 
+#ifdef _WIN32
+namespace {
+
+bool FileInformationOf(int fd, BY_HANDLE_FILE_INFORMATION& info) {
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+    return handle != INVALID_HANDLE_VALUE && GetFileInformationByHandle(handle, &info);
+}
+
+bool SameFileInformation(const BY_HANDLE_FILE_INFORMATION& a, const BY_HANDLE_FILE_INFORMATION& b) {
+    return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber && a.nFileIndexHigh == b.nFileIndexHigh &&
+           a.nFileIndexLow == b.nFileIndexLow;
+}
+
+} // namespace
+#endif
+
+bool IsSameFile(int a, int b) {
+#ifdef _WIN32
+    BY_HANDLE_FILE_INFORMATION first{};
+    BY_HANDLE_FILE_INFORMATION second{};
+    return FileInformationOf(a, first) && FileInformationOf(b, second) && SameFileInformation(first, second);
+#else
+    struct stat first {};
+    struct stat second {};
+    return fstat(a, &first) == 0 && fstat(b, &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+#endif
+}
+
 bool IsFileOf(const NativeString& name, int fd) {
 #ifdef _WIN32
-    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
-    if (handle == INVALID_HANDLE_VALUE) return false;
     BY_HANDLE_FILE_INFORMATION open{};
-    if (!GetFileInformationByHandle(handle, &open)) return false;
+    if (!FileInformationOf(fd, open)) return false;
     const HANDLE named = CreateFileW(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (named == INVALID_HANDLE_VALUE) return false;
     BY_HANDLE_FILE_INFORMATION info{};
     const bool known = GetFileInformationByHandle(named, &info);
     CloseHandle(named);
-    return known && info.dwVolumeSerialNumber == open.dwVolumeSerialNumber &&
-           info.nFileIndexHigh == open.nFileIndexHigh && info.nFileIndexLow == open.nFileIndexLow;
+    return known && SameFileInformation(info, open);
 #else
     struct stat named {};
     struct stat open {};

@@ -33,6 +33,8 @@ bool IsTerminal(int fd);
 // Whether the existing file `name` (its links followed) is the file open
 // on `fd`; false when either cannot be looked at.
 bool IsFileOf(const NativeString& name, int fd);
+// Whether the two descriptors are open on the same file.
+bool IsSameFile(int a, int b);
 
 // Standard input's descriptor.
 int StandardInput();

@@ -345,34 +345,48 @@ int RunReportCommand(int argc, char** argv) {
     }
     for (; given < options.files.size(); ++given) files.addName(options.files[given]);
 
-    // OUT is replaced or written in place: never when it is one of the
-    // inputs, which it would destroy.
-    if (options.output) {
-        auto refuse = [&](std::string_view input) {
-            messages.write(std::string(ProgramName) + ": the output " + *options.output +
-                           " is the same file as the input " + std::string(input) + "; nothing was written");
-            return ExitTrouble;
+    // OUT is replaced or written in place, and standard output may be a
+    // file too (`>> FILE`): never one of the inputs, which writing it would
+    // destroy, or make the run read its own report back. An input "-" is
+    // standard input, whichever file that comes from.
+    const auto firstInput = [&](auto&& isIt) -> std::optional<std::string> {
+        std::optional<std::string> found;
+        auto check = [&](std::string_view name) {
+            if (!isIt(name)) return true;
+            found = std::string(name);
+            return false;
         };
-        std::string same;
-        if (!files.forEach([&](std::string_view file) {
-                if (!SameFile(*options.output, std::string(file))) return true;
-                same = file;
-                return false;
-            }))
-            return refuse(same);
-        if (options.against && SameFile(*options.output, *options.against)) return refuse(*options.against);
+        if (!files.forEach(check)) return found;
+        if (options.against && !check(*options.against)) return found;
         for (const std::string& text : options.overs)
-            if (SameFile(*options.output, text)) return refuse(text);
+            if (!check(text)) return found;
         for (const std::string& list : options.lists)
-            if (list != "-" && SameFile(*options.output, list)) return refuse(list);
-        // Standard input is read under the name "-": OUT may still be the
-        // file it comes from (`< list.txt`).
-        const bool readsStandardInput =
-            std::find(options.lists.begin(), options.lists.end(), "-") != options.lists.end();
-        if (readsStandardInput &&
-            platform::IsFileOf(std::filesystem::path(*options.output).native(), platform::StandardInput())) {
-            messages.write(std::string(ProgramName) + ": the output " + *options.output +
-                           " is the same file as standard input, which is read; nothing was written");
+            if (!check(list)) return found;
+        return std::nullopt;
+    };
+    const auto inputText = [](const std::string& input) {
+        return input == "-" ? std::string("standard input, which is read") : "the input " + input;
+    };
+    if (options.output) {
+        const platform::NativeString out = std::filesystem::path(*options.output).native();
+        const auto same = firstInput([&](std::string_view name) {
+            return name == "-" ? platform::IsFileOf(out, platform::StandardInput())
+                               : SameFile(*options.output, std::string(name));
+        });
+        if (same) {
+            messages.write(std::string(ProgramName) + ": the output " + *options.output + " is the same file as " +
+                           inputText(*same) + "; nothing was written");
+            return ExitTrouble;
+        }
+    } else if (!options.quiet && platform::RegularFileSize(platform::StandardOutput()) >= 0) {
+        const int out = platform::StandardOutput();
+        const auto same = firstInput([&](std::string_view name) {
+            return name == "-" ? platform::IsSameFile(platform::StandardInput(), out)
+                               : platform::IsFileOf(std::filesystem::path(std::string(name)).native(), out);
+        });
+        if (same) {
+            messages.write(std::string(ProgramName) + ": standard output is the same file as " + inputText(*same) +
+                           "; nothing was written");
             return ExitTrouble;
         }
     }
