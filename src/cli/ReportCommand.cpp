@@ -272,7 +272,7 @@ private:
 };
 
 // Writes a read's notes to standard error: the summary line, then one line
-// per key, in one piece.
+// per key kept and one saying how many were not, in one piece.
 void WriteUnread(StderrMessages& messages, std::string_view source, const RulesNotes& notes) {
     if (notes.count == 0 || messages.quiet()) return;
     std::string text = UnreadSummaryLine(source, notes.count);
@@ -283,6 +283,7 @@ void WriteUnread(StderrMessages& messages, std::string_view source, const RulesN
         AppendUnreadKeyLine(text, note);
         text.push_back('\n');
     }
+    if (const std::size_t omitted = UnreadOmittedCount(notes)) text.append(UnreadOmittedLine(omitted)).push_back('\n');
     messages.writeLines(text);
 }
 
