@@ -188,13 +188,17 @@ Options ParseOptions(int argc, char** argv) {
 // `yes |`) is refused once it passes it, not read until memory runs out.
 constexpr std::size_t MaxListsSize = MaxRulesTextSize;
 
-enum class ListRead { Read, CannotRead, TooBig };
+enum class ListRead { Read, CannotRead, TooBig, HoldsNul };
 
 // Reads the LIST `name` ("-": standard input) into `content`, when it holds
 // at most `room` bytes; `error` says why it could not be read. A regular
 // file known to be bigger is not read at all; anything else is read in
-// pieces, and no further than one byte past `room`.
-ListRead ReadList(const std::string& name, std::size_t room, std::string& content, int& error) {
+// pieces, and no further than one byte past `room`. A list of names one a
+// line (not `nulSeparated`) cannot hold a NUL, which would cut a name
+// short, so that another file would be read in its place: the first one
+// ends the read, with the number of its line in `line`.
+ListRead ReadList(const std::string& name, std::size_t room, bool nulSeparated, std::string& content, int& error,
+                  std::size_t& line) {
     content.clear();
     const int fd = platform::OpenForReading(std::filesystem::path(name).native());
     if (fd < 0) {
@@ -225,6 +229,17 @@ ListRead ReadList(const std::string& name, std::size_t room, std::string& conten
             break;
         }
         piece.resize(filled);
+        if (!nulSeparated) {
+            const std::size_t nul = piece.find('\0');
+            const std::size_t end = nul == std::string::npos ? piece.size() : nul;
+            line += static_cast<std::size_t>(
+                std::count(piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+            if (nul != std::string::npos) {
+                ++line;
+                result = ListRead::HoldsNul;
+                break;
+            }
+        }
         total += filled;
         if (total > room) result = ListRead::TooBig;
         if (filled > 0) pieces.push_back(std::move(piece));
@@ -329,7 +344,8 @@ int RunReportCommand(int argc, char** argv) {
         const std::string& list = options.lists[l];
         std::string content;
         int error = 0;
-        switch (ReadList(list, MaxListsSize - listsSize, content, error)) {
+        std::size_t line = 0;
+        switch (ReadList(list, MaxListsSize - listsSize, options.nulSeparated, content, error, line)) {
         case ListRead::Read:
             break;
         case ListRead::CannotRead:
@@ -339,6 +355,11 @@ int RunReportCommand(int argc, char** argv) {
             messages.write(std::string(ProgramName) + ": " + (list == "-" ? std::string("standard input") : list) +
                            (listsSize == 0 ? " is larger than 64 MiB" : " takes the lists past 64 MiB together") +
                            ", more than any list of names needs; nothing was read");
+            return ExitTrouble;
+        case ListRead::HoldsNul:
+            messages.write(std::string(ProgramName) + ": " + (list == "-" ? std::string("standard input") : list) +
+                           ":" + std::to_string(line) +
+                           ": a name holds a NUL character (names that end in NUL need -0); nothing was read");
             return ExitTrouble;
         }
         listsSize += content.size();
