@@ -97,6 +97,7 @@ bool OutputFile::open() {
     platform::NativeString temporary = (folder / hidden).native();
     if (temporary.size() >= platform::PendingNameLimit) return fail(ENAMETOOLONG);
 
+    const platform::SignalsHeld held;
     const int fd = platform::CreateUniqueFile(temporary, exists ? &target_.native() : nullptr);
     if (fd < 0) return fail(errno);
     fd_ = fd;

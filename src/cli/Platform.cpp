@@ -50,6 +50,35 @@ extern "C" void RemovePendingFile(int signal) {
     std::raise(signal);
 }
 
+#ifndef _WIN32
+// Every signal whose default action ends the process and that a handler
+// may catch: those of a user (interrupt, quit, termination, hang-up, the
+// user signals), of limits (CPU time, file size under `ulimit -f`, timers)
+// and of faults, after which the temporary file is removed all the same.
+// The real-time signals end the process too, and are added where there are.
+constexpr int TerminatingSignals[] = {
+    SIGHUP,    SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,  SIGUSR1, SIGSEGV,
+    SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPOLL
+    SIGPOLL,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
+
+template <class Each>
+void ForEachTerminatingSignal(Each&& each) {
+    for (int s : TerminatingSignals) each(s);
+#ifdef SIGRTMIN
+    for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) each(s);
+#endif
+}
+#endif
+
 void CatchTerminatingSignals() {
 #ifdef _WIN32
     // Ctrl+C and Ctrl+Break in a console; Windows sends no other. There is
@@ -58,14 +87,14 @@ void CatchTerminatingSignals() {
         if (std::signal(s, RemovePendingFile) == SIG_IGN) std::signal(s, SIG_IGN);
     }
 #else
-    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
+    ForEachTerminatingSignal([](int s) {
         struct sigaction current {};
-        if (sigaction(s, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;
+        if (sigaction(s, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) return;
         struct sigaction handler {};
         handler.sa_handler = RemovePendingFile;
         sigemptyset(&handler.sa_mask);
         sigaction(s, &handler, nullptr);
-    }
+    });
 #endif
 }
 
@@ -382,6 +411,28 @@ bool RemoveFile(const NativeString& name) {
     return _wunlink(name.c_str()) == 0;
 #else
     return unlink(name.c_str()) == 0;
+#endif
+}
+
+SignalsHeld::SignalsHeld() {
+#ifndef _WIN32
+    sigset_t held;
+    sigemptyset(&held);
+    ForEachTerminatingSignal([&held](int s) { sigaddset(&held, s); });
+    // The faults stay deliverable: holding them back is undefined.
+    for (int s : {SIGILL, SIGTRAP, SIGBUS, SIGFPE, SIGSEGV, SIGSYS}) sigdelset(&held, s);
+    static_assert(sizeof(sigset_t) <= sizeof(saved_));
+    sigset_t before;
+    sigprocmask(SIG_BLOCK, &held, &before);
+    std::memcpy(saved_, &before, sizeof before);
+#endif
+}
+
+SignalsHeld::~SignalsHeld() {
+#ifndef _WIN32
+    sigset_t before;
+    std::memcpy(&before, saved_, sizeof before);
+    sigprocmask(SIG_SETMASK, &before, nullptr);
 #endif
 }
 

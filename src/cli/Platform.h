@@ -85,13 +85,30 @@ bool RemoveFile(const NativeString& name);
 // remove; such a temporary file is refused.
 inline constexpr std::size_t PendingNameLimit = 4096;
 
-// Until ForgetOnSignal, a signal that ends the program (interrupt,
-// termination, and hang-up and broken pipe where the system has them)
-// first removes `name`, a name shorter than PendingNameLimit. Windows
-// cannot remove a file that is still open, so there `fd` is closed first.
-// A signal that was ignored when the program started stays ignored, so a
-// run under nohup survives its hang-up.
+// Until ForgetOnSignal, a signal that ends the program first removes
+// `name`, a name shorter than PendingNameLimit, then ends it as it would
+// have. On POSIX systems that is every such signal a handler may catch
+// (interrupt, quit, termination, hang-up, broken pipe, the user signals,
+// the CPU-time and file-size limits, the timers, the faults and the
+// real-time signals); on Windows, Ctrl+C and Ctrl+Break, and since Windows
+// cannot remove a file that is still open, `fd` is closed first. A signal
+// that was ignored when the program started stays ignored, so a run under
+// nohup survives its hang-up.
 void RemoveOnSignal(const NativeString& name, int fd);
 void ForgetOnSignal();
+
+// While one lives, the terminating signals other than faults wait: held
+// from before a temporary file is created until RemoveOnSignal knows its
+// name, none can end the program with the file left behind.
+class SignalsHeld {
+public:
+    SignalsHeld();
+    ~SignalsHeld();
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+private:
+    alignas(8) unsigned char saved_[256]; // the signal mask before
+};
 
 } // namespace kestrune::platform
