@@ -1,3 +1,9 @@
+# The metainfo and the manual pages name where Kestrune is to be had
+# (KESTRUNE_DOWNLOAD_URL); they are installed as configured here.
+foreach(page org.kestrune.Kestrune.metainfo.xml kestrune.1 kestrune-report.1)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/${page} ${PROJECT_BINARY_DIR}/packaging/${page} @ONLY)
+endforeach()
+
 # Installation layout, the Debian package and the Windows installer.
 
 # The programs install themselves (src/ui, src/cli); here the files around them.
@@ -27,14 +33,14 @@ if(TARGET kestrune)
     install(FILES ${PROJECT_SOURCE_DIR}/packaging/kestrune-mime.xml
             DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
             RENAME kestrune.xml)
-    install(FILES ${PROJECT_SOURCE_DIR}/packaging/org.kestrune.Kestrune.metainfo.xml
+    install(FILES ${PROJECT_BINARY_DIR}/packaging/org.kestrune.Kestrune.metainfo.xml
             DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-    install(FILES ${PROJECT_SOURCE_DIR}/packaging/kestrune.1
+    install(FILES ${PROJECT_BINARY_DIR}/packaging/kestrune.1
             DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   endif()
 endif()
 if(TARGET kestrune-report AND NOT WIN32)
-  install(FILES ${PROJECT_SOURCE_DIR}/packaging/kestrune-report.1
+  install(FILES ${PROJECT_BINARY_DIR}/packaging/kestrune-report.1
           DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/kestrune-report.bash
           DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
@@ -51,7 +57,7 @@ set(CPACK_PACKAGE_VENDOR "Quenbury")
 set(CPACK_PACKAGE_CONTACT "Kestrune developers <kestrune@kestrune.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "See what a Red Alert rule set changes from the default rules")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://kestrune.org/")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${KESTRUNE_DOWNLOAD_URL}")
 
 if(WIN32)
   # An NSIS installer (cpack -G NSIS, makensis): Program Files\Kestrune with

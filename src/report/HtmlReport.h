@@ -12,6 +12,8 @@
 
 #include "report/ReportSubject.h"
 
+#include "common/ApplicationInfo.h"
+
 namespace kestrune {
 
 // Colours as the display options store them: 0x00BBGGRR, red in the low
@@ -49,7 +51,8 @@ private:
     bool started_ = false;
 };
 
-inline constexpr std::string_view BatchTitle = "Changes reported by Vantor Kestrune";
+// "Changes reported by Vantor Kestrune".
+inline constexpr std::string_view BatchTitle = BatchReportTitle;
 
 // Appends the page: per subject a block (div.file) with its ReportTitle as heading,
 // its description, and one table whose category and object rows stand

@@ -5,14 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "common/ApplicationInfo.h"
+
 namespace kestrune {
 
 class ChangeGrid;
 
 enum class CompareMode { Defaults, LastSaved };
-
-inline constexpr std::string_view ApplicationTitle = "Vantor Kestrune";
-inline constexpr std::string_view DownloadLocation = "https://kestrune.org/";
 
 // Appends the lines of the text report (without line terminators, code
 // page 1252) for the grid's rows 1 .. rowCount-1: the header naming the
