@@ -10,19 +10,32 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The file a name leads to: links followed one by one, each relative link
-// read from the folder of the link. A dangling link leads to the name that
-// would be created; a loop is left to fail when the file is opened.
-fs::path FollowLinks(const fs::path& path) {
+// The most symbolic links followed to reach a file, as Linux and the BSDs
+// follow at most 40 in one name: a longer chain, or a loop, is refused as
+// redirection refuses it.
+constexpr int MaxLinksFollowed = 40;
+
+// The file a name leads to, in `target`: links followed one by one, each
+// relative link read from the folder of the link. A dangling link leads to
+// the name that would be created. False when it takes more links than
+// MaxLinksFollowed (a loop does).
+bool FollowLinks(const fs::path& path, fs::path& target) {
     fs::path current = path;
-    for (int hop = 0; hop < 40; ++hop) {
+    for (int hop = 0; hop <= MaxLinksFollowed; ++hop) {
         std::error_code error;
-        if (!fs::is_symlink(fs::symlink_status(current, error)) || error) return current;
+        if (!fs::is_symlink(fs::symlink_status(current, error)) || error) {
+            target = current;
+            return true;
+        }
+        if (hop == MaxLinksFollowed) break;
         const fs::path next = fs::read_symlink(current, error);
-        if (error) return current;
+        if (error) {
+            target = current;
+            return true;
+        }
         current = next.is_absolute() ? next : current.parent_path() / next;
     }
-    return current;
+    return false;
 }
 
 } // namespace
@@ -53,7 +66,7 @@ bool OutputFile::commit() {
 
 bool OutputFile::open() {
     if (path_.filename().empty()) return fail(EISDIR);
-    target_ = FollowLinks(path_);
+    if (!FollowLinks(path_, target_)) return fail(ELOOP);
 
     std::error_code statusError;
     const fs::file_status status = fs::status(target_, statusError);
@@ -84,6 +97,7 @@ bool OutputFile::open() {
     platform::NativeString temporary = (folder / hidden).native();
     if (temporary.size() >= platform::PendingNameLimit) return fail(ENAMETOOLONG);
 
+    const platform::SignalsHeld held;
     const int fd = platform::CreateUniqueFile(temporary, exists ? &target_.native() : nullptr);
     if (fd < 0) return fail(errno);
     fd_ = fd;

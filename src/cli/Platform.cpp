@@ -50,6 +50,35 @@ extern "C" void RemovePendingFile(int signal) {
     std::raise(signal);
 }
 
+#ifndef _WIN32
+// Every signal whose default action ends the process and that a handler
+// may catch: those of a user (interrupt, quit, termination, hang-up, the
+// user signals), of limits (CPU time, file size under `ulimit -f`, timers)
+// and of faults, after which the temporary file is removed all the same.
+// The real-time signals end the process too, and are added where there are.
+constexpr int TerminatingSignals[] = {
+    SIGHUP,    SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,  SIGUSR1, SIGSEGV,
+    SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPOLL
+    SIGPOLL,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
+
+template <class Each>
+void ForEachTerminatingSignal(Each&& each) {
+    for (int s : TerminatingSignals) each(s);
+#ifdef SIGRTMIN
+    for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) each(s);
+#endif
+}
+#endif
+
 void CatchTerminatingSignals() {
 #ifdef _WIN32
     // Ctrl+C and Ctrl+Break in a console; Windows sends no other. There is
@@ -58,14 +87,14 @@ void CatchTerminatingSignals() {
         if (std::signal(s, RemovePendingFile) == SIG_IGN) std::signal(s, SIG_IGN);
     }
 #else
-    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
+    ForEachTerminatingSignal([](int s) {
         struct sigaction current {};
-        if (sigaction(s, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;
+        if (sigaction(s, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) return;
         struct sigaction handler {};
         handler.sa_handler = RemovePendingFile;
         sigemptyset(&handler.sa_mask);
         sigaction(s, &handler, nullptr);
-    }
+    });
 #endif
 }
 
@@ -117,6 +146,62 @@ bool IsTerminal(int fd) {
 #endif
 }
 
+int StandardInput() {
+#ifdef _WIN32
+    return _fileno(stdin);
+#else
+    return STDIN_FILENO;
+#endif
+}
+
+#ifdef _WIN32
+namespace {
+
+bool FileInformationOf(int fd, BY_HANDLE_FILE_INFORMATION& info) {
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+    return handle != INVALID_HANDLE_VALUE && GetFileInformationByHandle(handle, &info);
+}
+
+bool SameFileInformation(const BY_HANDLE_FILE_INFORMATION& a, const BY_HANDLE_FILE_INFORMATION& b) {
+    return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber && a.nFileIndexHigh == b.nFileIndexHigh &&
+           a.nFileIndexLow == b.nFileIndexLow;
+}
+
+} // namespace
+#endif
+
+bool IsSameFile(int a, int b) {
+#ifdef _WIN32
+    BY_HANDLE_FILE_INFORMATION first{};
+    BY_HANDLE_FILE_INFORMATION second{};
+    return FileInformationOf(a, first) && FileInformationOf(b, second) && SameFileInformation(first, second);
+#else
+    struct stat first {};
+    struct stat second {};
+    return fstat(a, &first) == 0 && fstat(b, &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+#endif
+}
+
+bool IsFileOf(const NativeString& name, int fd) {
+#ifdef _WIN32
+    BY_HANDLE_FILE_INFORMATION open{};
+    if (!FileInformationOf(fd, open)) return false;
+    const HANDLE named = CreateFileW(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (named == INVALID_HANDLE_VALUE) return false;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool known = GetFileInformationByHandle(named, &info);
+    CloseHandle(named);
+    return known && SameFileInformation(info, open);
+#else
+    struct stat named {};
+    struct stat open {};
+    return stat(name.c_str(), &named) == 0 && fstat(fd, &open) == 0 && named.st_dev == open.st_dev &&
+           named.st_ino == open.st_ino;
+#endif
+}
+
 bool WriteAll(int fd, std::string_view data) {
     while (!data.empty()) {
 #ifdef _WIN32
@@ -135,68 +220,55 @@ bool WriteAll(int fd, std::string_view data) {
     return true;
 }
 
-bool ReadWholeFile(const NativeString& name, std::string& content) {
+int OpenForReading(const NativeString& name) {
     const bool standardInput = name.size() == 1 && name[0] == '-';
-    int fd = -1;
 #ifdef _WIN32
     if (standardInput) {
-        fd = _fileno(stdin);
+        const int fd = _fileno(stdin);
         if (fd >= 0) _setmode(fd, _O_BINARY);
-    } else if (_wsopen_s(&fd, name.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT, _SH_DENYNO, 0) != 0) {
-        fd = -1;
+        return fd;
     }
+    int fd = -1;
+    const errno_t error = _wsopen_s(&fd, name.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT, _SH_DENYNO, 0);
+    if (error != 0) {
+        errno = error;
+        return -1;
+    }
+    return fd;
 #else
-    fd = standardInput ? STDIN_FILENO : open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    return standardInput ? STDIN_FILENO : open(name.c_str(), O_RDONLY | O_CLOEXEC);
 #endif
-    if (fd < 0) return false;
-    // Read straight into `content`, with no buffer in between whose pages a
-    // short process would pay for: a regular file in one read of its size
-    // (one byte more, so that the read meeting its end needs no more room)
-    // and a read of one byte that meets the end; anything else in steps.
-    // Only the room a read may fill is cleared, not the whole capacity of a
-    // string reused from file to file.
-    constexpr std::size_t Step = 65536;
+}
+
+long long ReadSome(int fd, char* into, std::size_t count) {
+    for (;;) {
+#ifdef _WIN32
+        // _read takes an unsigned int count.
+        const int n = _read(fd, into, static_cast<unsigned>(std::min<std::size_t>(count, std::size_t{1} << 30)));
+#else
+        const ssize_t n = ::read(fd, into, count);
+#endif
+        if (n >= 0 || errno != EINTR) return n;
+    }
+}
+
+long long RegularFileSize(int fd) {
 #ifdef _WIN32
     struct _stat64 status {};
-    const bool sized = _fstat64(fd, &status) == 0 && (status.st_mode & _S_IFMT) == _S_IFREG;
+    if (_fstat64(fd, &status) != 0 || (status.st_mode & _S_IFMT) != _S_IFREG) return -1;
 #else
     struct stat status {};
-    const bool sized = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return -1;
 #endif
-    std::size_t want = Step;
-    if (sized && status.st_size >= 0 && static_cast<std::uint64_t>(status.st_size) < (std::uint64_t{1} << 30)) {
-        want = static_cast<std::size_t>(status.st_size) + 1;
-        content.reserve(content.size() + want);
-    }
-    bool ok = true;
-    for (;;) {
-        const std::size_t filled = content.size();
-        const std::size_t spare = content.capacity() - filled;
-        const std::size_t room = spare > 0 ? std::min(spare, want) : want;
-        content.resize(filled + room);
+    return static_cast<long long>(status.st_size);
+}
+
+void CloseInput(int fd) {
 #ifdef _WIN32
-        const int n = _read(fd, content.data() + filled, static_cast<unsigned>(room));
+    if (fd != _fileno(stdin)) _close(fd);
 #else
-        const ssize_t n = ::read(fd, content.data() + filled, room);
+    if (fd != STDIN_FILENO) close(fd);
 #endif
-        if (n < 0) {
-            const int error = errno;
-            content.resize(filled);
-            if (error == EINTR) continue;
-            errno = error;
-            ok = false;
-            break;
-        }
-        content.resize(filled + static_cast<std::size_t>(n));
-        if (n == 0) break;
-        want = sized && static_cast<std::size_t>(n) < room ? 1 : Step;
-    }
-    if (!standardInput) {
-        const int error = errno;
-        CloseFile(fd);
-        errno = error;
-    }
-    return ok;
 }
 
 int CreateUniqueFile(NativeString& name, const NativeString* like) {
@@ -339,6 +411,28 @@ bool RemoveFile(const NativeString& name) {
     return _wunlink(name.c_str()) == 0;
 #else
     return unlink(name.c_str()) == 0;
+#endif
+}
+
+SignalsHeld::SignalsHeld() {
+#ifndef _WIN32
+    sigset_t held;
+    sigemptyset(&held);
+    ForEachTerminatingSignal([&held](int s) { sigaddset(&held, s); });
+    // The faults stay deliverable: holding them back is undefined.
+    for (int s : {SIGILL, SIGTRAP, SIGBUS, SIGFPE, SIGSEGV, SIGSYS}) sigdelset(&held, s);
+    static_assert(sizeof(sigset_t) <= sizeof(saved_));
+    sigset_t before;
+    sigprocmask(SIG_BLOCK, &held, &before);
+    std::memcpy(saved_, &before, sizeof before);
+#endif
+}
+
+SignalsHeld::~SignalsHeld() {
+#ifndef _WIN32
+    sigset_t before;
+    std::memcpy(&before, saved_, sizeof before);
+    sigprocmask(SIG_SETMASK, &before, nullptr);
 #endif
 }
 

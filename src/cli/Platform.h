@@ -30,12 +30,29 @@ int StandardError();
 
 bool IsTerminal(int fd);
 
+// Whether the existing file `name` (its links followed) is the file open
+// on `fd`; false when either cannot be looked at.
+bool IsFileOf(const NativeString& name, int fd);
+// Whether the two descriptors are open on the same file.
+bool IsSameFile(int a, int b);
+
+// Standard input's descriptor.
+int StandardInput();
+
 // Writes all of `data`, retrying after interruptions; false on an error.
 bool WriteAll(int fd, std::string_view data);
 
-// Reads all of a file, or of standard input for "-", in binary; false
-// (errno set) when it cannot be opened or read.
-bool ReadWholeFile(const NativeString& name, std::string& content);
+// Opens a file, or standard input for "-", for reading in binary; -1
+// (errno set) when it cannot be opened. A folder opens, and fails to read.
+int OpenForReading(const NativeString& name);
+// Reads up to `count` bytes, retrying after interruptions: how many
+// arrived (0 at the end), or -1 (errno set).
+long long ReadSome(int fd, char* into, std::size_t count);
+// The size of the regular file open on `fd`, or -1 for anything else (a
+// pipe, a device, a terminal).
+long long RegularFileSize(int fd);
+// Closes what OpenForReading opened; standard input stays open.
+void CloseInput(int fd);
 
 // Creates a file that did not exist, for writing. `name` ends in six 'X'
 // characters, which are replaced by the characters that made it unique.
@@ -68,13 +85,30 @@ bool RemoveFile(const NativeString& name);
 // remove; such a temporary file is refused.
 inline constexpr std::size_t PendingNameLimit = 4096;
 
-// Until ForgetOnSignal, a signal that ends the program (interrupt,
-// termination, and hang-up and broken pipe where the system has them)
-// first removes `name`, a name shorter than PendingNameLimit. Windows
-// cannot remove a file that is still open, so there `fd` is closed first.
-// A signal that was ignored when the program started stays ignored, so a
-// run under nohup survives its hang-up.
+// Until ForgetOnSignal, a signal that ends the program first removes
+// `name`, a name shorter than PendingNameLimit, then ends it as it would
+// have. On POSIX systems that is every such signal a handler may catch
+// (interrupt, quit, termination, hang-up, broken pipe, the user signals,
+// the CPU-time and file-size limits, the timers, the faults and the
+// real-time signals); on Windows, Ctrl+C and Ctrl+Break, and since Windows
+// cannot remove a file that is still open, `fd` is closed first. A signal
+// that was ignored when the program started stays ignored, so a run under
+// nohup survives its hang-up.
 void RemoveOnSignal(const NativeString& name, int fd);
 void ForgetOnSignal();
+
+// While one lives, the terminating signals other than faults wait: held
+// from before a temporary file is created until RemoveOnSignal knows its
+// name, none can end the program with the file left behind.
+class SignalsHeld {
+public:
+    SignalsHeld();
+    ~SignalsHeld();
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+private:
+    alignas(8) unsigned char saved_[256]; // the signal mask before
+};
 
 } // namespace kestrune::platform

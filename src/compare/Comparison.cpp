@@ -6,7 +6,6 @@
 
 #include "common/MessageSink.h"
 #include "report/GenerateChanges.h"
-#include "rules/RulesTextFile.h"
 
 namespace kestrune {
 
@@ -26,9 +25,10 @@ std::size_t Comparison::unreadKeyCount() const {
     return count;
 }
 
-ComparisonSession::ComparisonSession(MessageSink& messages)
-    : messages_(messages), defaults_(std::make_unique<SettingsRecord>()), compared_(std::make_unique<SettingsRecord>()),
-      file_(std::make_unique<InputFile>()), base_(std::make_unique<InputFile>()) {
+ComparisonSession::ComparisonSession(MessageSink& messages, InputSources sources)
+    : messages_(messages), sources_(sources), defaults_(std::make_unique<SettingsRecord>()),
+      compared_(std::make_unique<SettingsRecord>()), file_(std::make_unique<InputFile>()),
+      base_(std::make_unique<InputFile>()) {
     // Heap records: a few of them would crowd a small stack.
     SetDefaultSettings(*defaults_);
 }
@@ -38,12 +38,19 @@ ComparisonSession::~ComparisonSession() = default;
 std::string ComparisonSession::layUnder(std::span<const std::string> paths) {
     for (const std::string& path : paths) {
         std::string content;
-        bool complete = false;
         int error = 0;
-        if (!ReadInputBytes(path, MaxRulesTextSize, content, complete, error))
+        switch (ReadRulesTextInput(path, sources_, content, error)) {
+        case RulesTextRead::Read:
+            break;
+        case RulesTextRead::CannotRead:
             return "cannot read " + path + ": " + std::strerror(error != 0 ? error : EIO);
-        if (!complete) return path + " is larger than 64 MiB, more than any rules text holds";
-        if (!IsRulesTextInput(path, content)) return path + " is not a rules text";
+        case RulesTextRead::TooBig:
+            return path + " is larger than 64 MiB, more than any rules text holds";
+        case RulesTextRead::NotRulesText:
+            return path + " is not a rules text";
+        case RulesTextRead::NotCp1252:
+            return path + " is UTF-16 text with characters outside code page 1252";
+        }
         if (!underStart_) underStart_ = std::make_unique<SettingsRecord>(*defaults_);
         RulesNotes& notes = underNotes_.emplace_back();
         LayRulesText(*underStart_, RulesSource{path, content}, notes);
@@ -55,13 +62,13 @@ std::string ComparisonSession::layUnder(std::span<const std::string> paths) {
 }
 
 const InputFile& ComparisonSession::loadFile(const std::string& path) {
-    LoadInputFile(*file_, path, *defaults_, underStart_ ? *underStart_ : *defaults_, messages_);
+    LoadInputFile(*file_, path, *defaults_, underStart_ ? *underStart_ : *defaults_, messages_, sources_);
     return *file_;
 }
 
 LoadOutcome ComparisonSession::loadBase(const std::string& path) {
     // Nothing is laid under a base: a base is compared as it stands.
-    LoadInputFile(*base_, path, *defaults_, *defaults_, messages_);
+    LoadInputFile(*base_, path, *defaults_, *defaults_, messages_, sources_);
     haveBase_ = base_->usable();
     return base_->outcome;
 }

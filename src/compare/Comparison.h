@@ -56,7 +56,9 @@ struct Comparison {
 // are built once and the rules texts laid under each file are read once.
 class ComparisonSession {
 public:
-    explicit ComparisonSession(MessageSink& messages);
+    // Inputs are loaded from `sources`: regular files only for the window,
+    // also pipes and devices for the command line.
+    explicit ComparisonSession(MessageSink& messages, InputSources sources = InputSources::RegularFiles);
     ~ComparisonSession();
     ComparisonSession(const ComparisonSession&) = delete;
     ComparisonSession& operator=(const ComparisonSession&) = delete;
@@ -95,6 +97,7 @@ public:
 
 private:
     MessageSink& messages_;
+    InputSources sources_;
     std::unique_ptr<SettingsRecord> defaults_;   // the built-in defaults, built once
     std::unique_ptr<SettingsRecord> underStart_; // the defaults with the texts laid under
     std::unique_ptr<SettingsRecord> compared_;   // the defaults the file is compared with

@@ -10,6 +10,7 @@
 #include "report/JsonReport.h"
 #include "report/MarkdownReport.h"
 #include "report/ReportSubject.h"
+#include "report/TerminalText.h"
 #include "report/TextReport.h"
 #include "rules/RulesFragmentWriter.h"
 
@@ -78,12 +79,14 @@ ReportWriter::~ReportWriter() = default;
 ReportPart ReportWriter::append(std::string& out, const Comparison& comparison) {
     Writers& w = *writers_;
     ReportPart part;
+    const std::size_t start = out.size();
     if (format_ == ReportFormat::RulesFragment) {
         // The keys that, laid over the base, give the file.
         const RulesFragment fragment = WriteRulesFragment(comparison.file->record, *comparison.baseRecord);
         part.differences = !fragment.text.empty();
         part.inexpressible = !fragment.notExpressible.empty();
         out.append(fragment.text);
+        if (options_.terminal) MakeTerminalSafe(out, start, TerminalLineEnds::CrLf);
         appended_ = true;
         return part;
     }
@@ -99,7 +102,15 @@ ReportPart ReportWriter::append(std::string& out, const Comparison& comparison) 
         const InputFile& file = *comparison.file;
         BuildReportLines(w.lines, grid, file.name, comparison.headerMode, comparison.description());
         if (comparison.base && !w.lines.empty()) w.lines.front() = AgainstHeaderLine(comparison.base->name, file.name);
-        for (const std::string& line : w.lines) out.append(line).append("\r\n");
+        // A line's own bytes may hold a CR LF (a description can): on a
+        // terminal each line is made safe before the line ends go in.
+        for (const std::string& line : w.lines) {
+            if (options_.terminal)
+                AppendTerminalSafe(out, line);
+            else
+                out.append(line);
+            out.append("\r\n");
+        }
         break;
     }
     case ReportFormat::Csv:
@@ -130,6 +141,9 @@ ReportPart ReportWriter::append(std::string& out, const Comparison& comparison) 
     case ReportFormat::RulesFragment:
         break;
     }
+    if (options_.terminal && format_ != ReportFormat::Text)
+        MakeTerminalSafe(out, start,
+                         format_ == ReportFormat::Csv ? TerminalLineEnds::CsvLineFeeds : TerminalLineEnds::LineFeeds);
     appended_ = true;
     return part;
 }

@@ -54,6 +54,11 @@ struct ReportOptions {
     // The grid rows to write (ascending); every row when empty. The window
     // sets them under "Export shown rows only".
     std::vector<int> shownRows;
+    // The document goes to a terminal: every control character in it that
+    // is not the format's own line end is written as "?" (TerminalText.h),
+    // so that no text from a file can move the cursor or forge a line.
+    // Files and pipes get every byte.
+    bool terminal = false;
 };
 
 // What one comparison added to a report.

@@ -37,6 +37,20 @@ char32_t Cp1252ToCodePoint(unsigned char byte) noexcept {
     return byte;
 }
 
+bool CodePointToCp1252(char32_t codePoint, unsigned char& byte) noexcept {
+    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
+        byte = static_cast<unsigned char>(codePoint);
+        return true;
+    }
+    for (std::size_t i = 0; i < HighControlRange.size(); ++i) {
+        if (HighControlRange[i] == codePoint) {
+            byte = static_cast<unsigned char>(0x80 + i);
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string Cp1252ToUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 2);

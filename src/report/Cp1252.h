@@ -11,6 +11,10 @@ namespace kestrune {
 // page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1
 // control characters of the same value, so no byte is ever lost.
 char32_t Cp1252ToCodePoint(unsigned char byte) noexcept;
+// The other way: the byte of `codePoint` in code page 1252 (the five
+// undefined bytes included, as Cp1252ToCodePoint maps them); false when
+// the code page has no byte for it.
+bool CodePointToCp1252(char32_t codePoint, unsigned char& byte) noexcept;
 
 // The whole text as UTF-8.
 std::string Cp1252ToUtf8(std::string_view text);

@@ -122,6 +122,11 @@ void JsonReport::append(std::string& out, const ChangeGrid& grid, std::string_vi
             }
         }
         out.append(separator == "\n" ? "]" : "\n  ]");
+        // A list cut at its cap says how much it left out; an uncut one
+        // keeps the object as it always was.
+        std::size_t omitted = 0;
+        for (const RulesNotes* notes : unread) omitted += UnreadOmittedCount(*notes);
+        if (omitted > 0) out.append(",\n  \"unread_omitted\": ").append(std::to_string(omitted));
     }
     out.append("\n}");
     if (!batch_) out.push_back('\n');

@@ -6,7 +6,9 @@
 //   "unread": [{"source": ..., "line": 12, "section": ..., "key": ...,
 //               "value": ..., "reason": "untaken-key"}]
 // the lines its reads did not take (reasons as UnreadReasonName gives
-// them), so that a settings file's object stays as it always was.
+// them), so that a settings file's object stays as it always was. Each
+// read keeps its first RulesNotes::MaxListedNotes notes; when any were
+// left out, "unread_omitted": N follows the array with their number.
 #pragma once
 
 #include <optional>

@@ -35,6 +35,17 @@ std::string UnreadSummaryLine(std::string_view source, std::size_t count) {
     return line;
 }
 
+std::string UnreadOmittedLine(std::size_t omitted) {
+    const std::string digits = std::to_string(omitted);
+    std::string line = "... and ";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) line.push_back(',');
+        line.push_back(digits[i]);
+    }
+    line.append(" more");
+    return line;
+}
+
 std::string UnreadKeyLine(const RulesNote& note) {
     std::string line;
     AppendUnreadKeyLine(line, note);

@@ -14,6 +14,16 @@ namespace kestrune {
 // as the user named it, kept as it is.
 std::string UnreadSummaryLine(std::string_view source, std::size_t count);
 
+// The line that ends a list cut at RulesNotes::MaxListedNotes, naming how
+// many notes it left out: "... and 4,118 more" (thousands grouped with
+// commas, whatever the locale).
+std::string UnreadOmittedLine(std::size_t omitted);
+
+// How many notes `notes` counted but did not keep.
+inline std::size_t UnreadOmittedCount(const RulesNotes& notes) noexcept {
+    return notes.count > notes.listed.size() ? notes.count - notes.listed.size() : 0;
+}
+
 // One key with its place and what happened to it, e.g.
 //   map.mpr:12: [ThemeControl] intro=yes not compared
 //   rules.ini:2134: [Camera] Projectile=Inivisble not compared: value cannot be read

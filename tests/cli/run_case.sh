@@ -4,7 +4,7 @@
 # expected files byte for byte.
 #
 #   run_case.sh TOOL FIXTURES EXAMPLES SCRATCH NAME STATUS [--prep CMD] [--check CMD]
-#               [--stdin FILE] [--output FILE] -- ARGS...
+#               [--stdin FILE] [--output FILE] [--via CMD] -- ARGS...
 #
 # The tool runs in a fresh SCRATCH/NAME folder that holds a link "examples"
 # to the bundled examples, so paths in messages and reports are short and
@@ -15,19 +15,22 @@
 # see FIXTURES in the environment. Expected texts are FIXTURES/NAME.out and
 # FIXTURES/NAME.err (missing means empty), and FIXTURES/NAME.file for the
 # written FILE. A temporary file of an atomic write must never be left.
+# The via CMD, a command line, runs the tool (CMD TOOL ARGS...): to give it
+# a terminal, a mount or another user.
 #
 # KESTRUNE_LAUNCHER, when set, is the command that runs TOOL: wine64 for a
 # Windows build, whose outputs must match the same fixtures.
 set -u
 tool=$1 fixtures=$2 examples=$3 scratch=$4 name=$5 expected_status=$6
 shift 6
-prep="" check="" input=/dev/null output=""
+prep="" check="" input=/dev/null output="" via=""
 while [ $# -gt 0 ]; do
   case $1 in
     --prep) prep=$2; shift 2 ;;
     --check) check=$2; shift 2 ;;
     --stdin) input=$2; shift 2 ;;
     --output) output=$2; shift 2 ;;
+    --via) via=$2; shift 2 ;;
     --) shift; break ;;
     *) echo "run_case.sh: unexpected argument $1" >&2; exit 2 ;;
   esac
@@ -49,8 +52,8 @@ if [ -n "$prep" ]; then
   [ "$prep_status" = 0 ] || { echo "preparation failed: $prep" >&2; exit 2; }
 fi
 
-# shellcheck disable=SC2086 # the launcher may be a command with arguments
-${KESTRUNE_LAUNCHER:-} "$tool" "$@" >stdout.bin 2>stderr.bin <"$input"
+# shellcheck disable=SC2086 # the via and launcher may be commands with arguments
+$via ${KESTRUNE_LAUNCHER:-} "$tool" "$@" >stdout.bin 2>stderr.bin <"$input"
 status=$?
 failed=0
 

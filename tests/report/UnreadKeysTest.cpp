@@ -50,5 +50,30 @@ TEST(UnreadKeysTest, TheSummaryCountsKeys) {
     EXPECT_EQ(UnreadSummaryLine("dir/a b.ini", 0), "dir/a b.ini: 0 keys not compared");
 }
 
+struct OmittedCase {
+    std::size_t omitted;
+    std::string_view expected;
+};
+
+const OmittedCase OmittedCases[] = {
+    {1, "... and 1 more"},        {999, "... and 999 more"},        {1000, "... and 1,000 more"},
+    {4118, "... and 4,118 more"}, {100000, "... and 100,000 more"}, {1234567, "... and 1,234,567 more"},
+};
+
+TEST(UnreadKeysTest, ACutListSaysHowManyItLeftOut) {
+    for (const OmittedCase& c : OmittedCases) {
+        SCOPED_TRACE(c.omitted);
+        EXPECT_EQ(UnreadOmittedLine(c.omitted), c.expected);
+    }
+    // A text of more unknown keys than are kept counts the rest.
+    std::string text = "[Unknown]\n";
+    const std::size_t keys = RulesNotes::MaxListedNotes + 4118;
+    for (std::size_t i = 0; i < keys; ++i) text.append("k=1\n");
+    const RulesSource source{"many.ini", text};
+    const RulesReadResult read = ReadRulesTexts(DefaultRecord(), std::span<const RulesSource>(&source, 1));
+    EXPECT_EQ(read.notes.count, keys);
+    EXPECT_EQ(UnreadOmittedCount(read.notes), 4118u);
+}
+
 } // namespace
 } // namespace kestrune::testing
